@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ConfigState.h"
+
+#include <QApplication>
+#include <optional>
+
+// The application object: owns the configuration state for the whole run.
+class App : public QApplication, public ConfigState {
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+
+    // The desktop (or the command line) hands over a document.
+    void Event_DocumentOpened(const std::optional<QString> &item);
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+// The single application object.
+App &app();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMainWindow>
+#include <optional>
+
+class QStackedWidget;
+class QTimer;
+class Container_Basic;
+class Container_DAB;
+class Container_Setup;
+class Container_Info;
+
+// The program's only window: the page panel with its four pages, the menus,
+// the timers, and the operations through which the pages work on each other.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Page { PageBasic = 0, PageDAB = 1, PageSetup = 2, PageInfo = 3 };
+    static constexpr int kPageWidth = 566;
+    static constexpr int kPageHeight = 510;
+    static constexpr int kMaxPageHeight = 1024;
+
+    // The single window, created (and opened) on first request.
+    static MainWindow &instance();
+    // The window if it exists.
+    static MainWindow *existing();
+
+    ~MainWindow() override;
+
+    QStackedWidget *PagePanel1() const { return m_pagePanel; }
+    Container_Setup *Container_Setup_Panel() const { return m_setup; }
+    Container_Basic *Container_Basic_Panel() const { return m_basic; }
+    Container_DAB *Container_DAB_Panel() const { return m_dab; }
+    Container_Info *Container_Info_Panel() const { return m_info; }
+    QTimer *HotKeyWatchTimer() const { return m_hotKeyWatchTimer; }
+    QTimer *Wait_for_app_opening_drop() const { return m_openingDropTimer; }
+
+    // Shared operations, each defined by its subsystem's own files.
+    void SetDefaults();
+    void OpenCFGFile(const std::optional<QString> &cfgFile);
+    bool SaveSETFile(bool doSave);
+    QString GetDABName(bool isEnsemble, int channelIndex, int lastOffset);
+    bool ClosingDialog();
+    void SetPagePanel(int pageIndex);
+    void UpdateSetupPanel();
+    void UpdateActiveListBox();
+
+    // Height of the page area (the window adds its menu bar).
+    int pageAreaHeight() const;
+
+private:
+    MainWindow();
+    void CreateControls();
+    void Event_Opening();
+    // Sets the window so that the page area has these heights.
+    void setPageAreaHeights(int maximum, int height);
+
+    QStackedWidget *m_pagePanel = nullptr;
+    Container_Setup *m_setup = nullptr;
+    Container_Basic *m_basic = nullptr;
+    Container_DAB *m_dab = nullptr;
+    Container_Info *m_info = nullptr;
+    QTimer *m_hotKeyWatchTimer = nullptr;
+    QTimer *m_openingDropTimer = nullptr;
+};

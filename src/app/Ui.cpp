@@ -1,0 +1,101 @@
+#include "app/Ui.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+struct Ui::ModalScope {
+    explicit ModalScope(Ui &ui) : m_ui(ui) { ++m_ui.m_modalDepth; }
+    ~ModalScope() { --m_ui.m_modalDepth; }
+    Ui &m_ui;
+};
+
+int Ui::ask(const Message &message)
+{
+    ModalScope scope(*this);
+    return doAsk(message);
+}
+
+void Ui::beep() { doBeep(); }
+
+QString Ui::chooseOpenFile(const QString &caption, const QString &filter)
+{
+    ModalScope scope(*this);
+    return doChooseOpenFile(caption, filter);
+}
+
+QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter)
+{
+    ModalScope scope(*this);
+    return doChooseSaveFile(caption, suggestedName, filter);
+}
+
+namespace {
+
+class QtUi final : public Ui {
+protected:
+    int doAsk(const Message &message) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setIcon(message.icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
+        box.setText(message.text);
+        box.setInformativeText(message.explanation);
+        QList<QPushButton *> buttons;
+        for (const QString &caption : message.buttons)
+            buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+        if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
+            box.setDefaultButton(buttons[message.defaultButton]);
+        if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
+            box.setEscapeButton(buttons[message.escapeButton]);
+        box.exec();
+        const int pressed = buttons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+        return pressed >= 0 ? pressed : message.escapeButton;
+    }
+
+    void doBeep() override { QApplication::beep(); }
+
+    QString doChooseOpenFile(const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {}, filter);
+    }
+
+    QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
+                             const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
+    }
+};
+
+Ui *g_replacement = nullptr;
+
+} // namespace
+
+Ui &ui()
+{
+    static QtUi qtUi;
+    return g_replacement ? *g_replacement : qtUi;
+}
+
+void setUi(Ui *replacement) { g_replacement = replacement; }
+
+void BeepAlert(const QString &message, const QString &explanation)
+{
+    ui().beep();
+    Ui::Message alert;
+    alert.text = message;
+    alert.explanation = explanation;
+    alert.escapeButton = 0;
+    ui().ask(alert);
+}
+
+bool CautionConfirm(const QString &message, const QString &explanation, bool cancelIsDefault)
+{
+    Ui::Message confirm;
+    confirm.text = message;
+    confirm.explanation = explanation;
+    confirm.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    confirm.defaultButton = cancelIsDefault ? 1 : 0;
+    confirm.escapeButton = 1;
+    return ui().ask(confirm) == 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one seam through which the program talks to the person: modal
+// messages, the beep and the file choosers. The real implementation uses
+// Qt's dialogs; tests install a scripted one.
+class Ui {
+public:
+    enum class Icon { None, Caution };
+
+    struct Message {
+        Icon icon = Icon::Caution;
+        QString text;
+        QString explanation;
+        QStringList buttons{QStringLiteral("OK")};  // captions, left to right in reading order
+        int defaultButton = 0;                      // index into buttons
+        int escapeButton = -1;                      // pressed by Escape; -1: Escape does nothing
+    };
+
+    virtual ~Ui() = default;
+
+    // Shows a modal message; returns the index of the button pressed.
+    int ask(const Message &message);
+    void beep();
+    // Empty result: the person cancelled.
+    QString chooseOpenFile(const QString &caption, const QString &filter);
+    QString chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter);
+
+    // True while a modal dialog of this seam is open.
+    bool modalOpen() const { return m_modalDepth > 0; }
+
+protected:
+    virtual int doAsk(const Message &message) = 0;
+    virtual void doBeep() = 0;
+    virtual QString doChooseOpenFile(const QString &caption, const QString &filter) = 0;
+    virtual QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
+                                     const QString &filter) = 0;
+
+private:
+    struct ModalScope;
+    int m_modalDepth = 0;
+};
+
+// The seam in use; the Qt one unless a test installed another.
+Ui &ui();
+// Installs `replacement` (not owned); nullptr restores the Qt seam.
+void setUi(Ui *replacement);
+
+// A beep, then a caution alert with the single button "OK".
+void BeepAlert(const QString &message, const QString &explanation = {});
+// A caution dialog with "OK" and "Cancel"; true only for "OK".
+bool CautionConfirm(const QString &message, const QString &explanation, bool cancelIsDefault);

@@ -1,0 +1,6 @@
+#include "app/MainWindow.h"
+
+bool MainWindow::ClosingDialog()
+{
+    return false;
+}

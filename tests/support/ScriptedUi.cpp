@@ -1,0 +1,39 @@
+#include "ScriptedUi.h"
+
+ScriptedUi::ScriptedUi() { setUi(this); }
+
+ScriptedUi::~ScriptedUi() { setUi(nullptr); }
+
+QStringList ScriptedUi::texts() const
+{
+    QStringList result;
+    for (const Message &message : shown)
+        result << message.text;
+    return result;
+}
+
+int ScriptedUi::doAsk(const Message &message)
+{
+    shown.append(message);
+    if (whileOpen)
+        whileOpen(message);
+    return buttonAnswers.isEmpty() ? message.defaultButton : buttonAnswers.takeFirst();
+}
+
+void ScriptedUi::doBeep() { ++beeps; }
+
+QString ScriptedUi::doChooseOpenFile(const QString &caption, const QString &filter)
+{
+    openCaptions << caption;
+    openFilters << filter;
+    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+}
+
+QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &suggestedName,
+                                     const QString &filter)
+{
+    Q_UNUSED(caption);
+    Q_UNUSED(filter);
+    saveSuggestions << suggestedName;
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
