@@ -1,0 +1,30 @@
+#include "cfgfile/CfgLayout.h"
+
+namespace cfg {
+
+int deviceNameOffset(std::uint8_t moduleByte, std::uint8_t modulePatchByte)
+{
+    const bool wpx = (moduleByte & 0x80) == 0;
+    const bool named = (moduleByte & 0x0F) > 0 || modulePatchByte >= 6;
+    return wpx && named ? kDeviceNameLength : 0;
+}
+
+std::optional<int> deviceNameStart(const RawImage &image, int nameOffset)
+{
+    const int headerLength = image[kHeaderLength];
+    if (nameOffset <= 0 || headerLength < kDeviceNameLength + 1)
+        return std::nullopt;
+    return headerLength - kDeviceNameLength - 1;
+}
+
+QString deviceName(const RawImage &image, int nameOffset)
+{
+    QString name;
+    if (const auto start = deviceNameStart(image, nameOffset)) {
+        for (int i = 0; i < kDeviceNameLength && image[*start + i] != 0; ++i)
+            name.append(QChar(image[*start + i]));
+    }
+    return name;
+}
+
+} // namespace cfg
