@@ -48,6 +48,11 @@ public:
     // Height of the page area (the window adds its menu bar).
     int pageAreaHeight() const;
 
+    // True while OpenCFGFile runs (its alerts may be open); the timers and a
+    // second load wait for it.
+    bool isLoading() const { return m_loading; }
+    void setLoading(bool loading) { m_loading = loading; }
+
 private:
     MainWindow();
     void CreateControls();
@@ -62,4 +67,5 @@ private:
     Container_Info *m_info = nullptr;
     QTimer *m_hotKeyWatchTimer = nullptr;
     QTimer *m_openingDropTimer = nullptr;
+    bool m_loading = false;
 };
