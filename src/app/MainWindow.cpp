@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/App.h"
+#include "app/LevelTables.h"
 #include "dab/Container_DAB.h"
 #include "panels/basic/Container_Basic.h"
 #include "panels/info/Container_Info.h"
@@ -75,6 +76,11 @@ void MainWindow::CreateControls()
 
 void MainWindow::Event_Opening()
 {
+    App &state = app();
+    state.gEnsembleNamesTable = makeChannelLabels();
+    state.gBalFadKtbl = makeBalFadTable();
+    state.gTonKtbl = makeToneTable();
+    state.gFreqConversion = kFreqConversion;
     SetPagePanel(PageBasic);
     SetDefaults();
     app().gRawFileData.fill(0xFF);
