@@ -135,7 +135,7 @@ private slots:
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(6, 6, headerLength);
         in.nameOffset = nameOffset;
-        for (int i = 0; i < stored.size(); ++i)
+        for (int i = 0; i < stored.size() && headerLength >= 33; ++i)
             in.image[headerLength - 33 + i] = static_cast<std::uint8_t>(stored[i]);
         in.deviceName = text;
         QCOMPARE(records(in), expected);
