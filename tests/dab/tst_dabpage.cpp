@@ -211,6 +211,24 @@ private slots:
         QCOMPARE(app().gDABActiveCnt, 3);   // building rows is no selection
     }
 
+    void expanderClicksAddAndRemoveStations()
+    {
+        show(threeEnsembles());
+        DabListBox *list = page().DABScanListBox;
+        const QRect first = list->visualItemRect(ensembleRow(0));
+        const QPoint arrow(list->indentation() / 2, first.center().y());
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, arrow);
+            QVERIFY(ensembleRow(0)->isExpanded());
+            QCOMPARE(ensembleRow(0)->childCount(), 3);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, arrow);
+            QVERIFY(!ensembleRow(0)->isExpanded());
+            QCOMPARE(ensembleRow(0)->childCount(), 0);
+            QVERIFY(!app().gDABExpandedRows[0]);
+        }
+        QCOMPARE(list->topLevelItemCount(), 3);
+    }
+
     void ensemblesComeBackExpanded()
     {
         dab::DabTables tables = threeEnsembles();
@@ -340,22 +358,31 @@ private slots:
     void clickOnTheCheckBoxSelects()
     {
         show(threeEnsembles(), 5);
-        QTreeWidgetItem *row = ensembleRow(2);
-        row->setExpanded(true);
-        QTreeWidgetItem *echo = stationRow(2, "Echo");
+        ensembleRow(0)->setExpanded(true);
+        ensembleRow(2)->setExpanded(true);
         DabListBox *list = page().DABScanListBox;
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.rect = list->visualItemRect(echo);
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        const auto clickBox = [list](QTreeWidgetItem *station, int shift) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = list->visualItemRect(station).adjusted(shift, 0, 0, 0);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        };
+        QTreeWidgetItem *echo = stationRow(2, "Echo");
+        clickBox(echo, 0);
         QCOMPARE(echo->checkState(0), Qt::Checked);
         QCOMPARE(app().gDABActiveCnt, 4);
         QCOMPARE(int(app().gDABFileBits[2][1]), 0x41);
+        // A secondary component's box sits one step further in.
+        QTreeWidgetItem *bravo = stationRow(0, "Bravo");
+        clickBox(bravo, list->indentation());
+        QCOMPARE(bravo->checkState(0), Qt::Checked);
+        QCOMPARE(int(app().gDABFileBits[0][2]), 0xC1);
+        QCOMPARE(app().gDABActiveCnt, 5);
         // A click on an ensemble row changes nothing.
-        page().DABScanListBox_CellAction(row, 0);
-        QCOMPARE(app().gDABActiveCnt, 4);
+        page().DABScanListBox_CellAction(ensembleRow(2), 0);
+        QCOMPARE(app().gDABActiveCnt, 5);
     }
 
     void dialTypeToggle()
