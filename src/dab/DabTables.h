@@ -6,7 +6,15 @@
 
 // The DAB station tables of one configuration file, as a value: a load fills
 // a copy through the checked adders below and commits it only when the
-// whole table was accepted.
+// whole table was accepted. A load's walk:
+//   t = DabTables::from(state); t.clearForLoad();
+//   ensemble item: addEnsemble, then setEnsembleText and setLastStationName
+//     with the names read for it (dab::readName, scan count t.scanCnt);
+//   further station: addStation, its name, and from format 1 on
+//     markLastStationSecondary when its label said so;
+//   order block: entries into reorder and reorderCmp, then checkLoadedOrder;
+//     no block: setDefaultOrder;
+//   fillNamesInScanOrder; commitTo(state) once every check has passed.
 namespace dab {
 
 // Why an adder refused an entry; any refusal means the file's table does not
