@@ -282,6 +282,32 @@ private slots:
         QCOMPARE(file.mid(1, 4).toHex(' '), QByteArray("23 61 62 63"));
     }
 
+    void dabSelectionAndClearRequest()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        App &s = app();
+        s.gRawFileData[2] = 40;
+        s.gRawFileData[30] = 0xE5;
+        s.gRawFileData[31] = 0xCC;   // channel 12, slot 1 selected
+        s.gRawFileData[32] = 0x59;
+        s.gRawFileData[33] = 0x05;
+        const std::uint8_t flags[] = {0x41, 0x40, 0x41, 0x41, 0x40, 0x40, 0x41, 0x40, 0x41};
+        for (int slot = 1; slot <= 9; ++slot)
+            s.gDABFileBits[12][slot] = flags[slot - 1];
+        QVERIFY(!save(false));
+
+        s.gDABFileBits[12][2] = 0x41;
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 09 e5 cc 79 05 62"));
+
+        loaded.dab()->DABClearCheckBox->setChecked(true);
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 c3 3c 0c 8f"));
+        QVERIFY(loaded.dab()->DABClearCheckBox->isChecked());
+        s.gDABFileBits = {};
+    }
+
     void nothingLoadedIsAMissingVolume()
     {
         ScriptedUi scripted;
