@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+// Characters a one-byte-per-character device name can carry.
+bool isDeviceNameChar(QChar c);
+// What an edit of `before` into `after` inserted (the part between their
+// common start and common end).
+QString insertedText(const QString &before, const QString &after);
+
+// The WPX device-name field: the person may insert only characters that
+// the name's record can carry, at most 32 in all. Text set by the program
+// (a name read from a file) is kept exactly and stays editable, and the
+// field takes no drops, so a file dropped on it reaches the page.
+class DeviceNameField : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLength = 32;
+
+    explicit DeviceNameField(QWidget *parent = nullptr);
+
+private:
+    class InsertionValidator;
+    QString m_lastText;
+};

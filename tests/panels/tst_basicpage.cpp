@@ -1,0 +1,271 @@
+#include "TestMain.h"
+
+#include "ScriptedUi.h"
+#include "panels/basic/Container_Basic.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// What a control shows: label text, button caption, box title, or the
+// radio captions joined with "|".
+QString captionOf(const QWidget *control)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *group = qobject_cast<const PanelRadioGroup *>(control)) {
+        QStringList captions;
+        for (int i = 0; i < group->count(); ++i)
+            captions << group->button(i)->text();
+        return captions.join(QLatin1Char('|'));
+    }
+    if (auto *combo = qobject_cast<const QComboBox *>(control)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join(QLatin1Char('|'));
+    }
+    return {};
+}
+
+const QStringList kCreationOrder = {
+    "VirtualControlsBox", "FaderSlider", "FaderLabel", "BalanceSlider", "BalanceLabel", "ToneSlider",
+    "ToneLabel", "BalanceLevel", "FaderLevel", "ToneLevel", "Versions", "TubeEmulationBox",
+    "TubeSoundCheckbox", "TubeEnableCheckbox", "LoudnessBox", "BassSlider", "BassLabel", "MidSlider",
+    "MidLevel", "BassLevel", "MidLabel", "TrebleLabel", "LoudnessLabel", "SubwooferLabel", "XoverLabel",
+    "TrebleLevel", "LoudnessLevel", "SubwooferLevel", "XoverSelector", "TrebleSlider", "LoudnessSlider",
+    "SubwooferSlider", "LoundessSelector", "HDRadioBox", "HDAMCheckbox", "HDFMCheckbox", "AutoVolumeBox",
+    "AutoVolCheckbox", "AutoVolSlider", "AutoVolLevel", "DABButton", "ResetRadioBox", "BTResetCheckbox",
+    "QMXResetCheckbox", "PathLabel", "USBPlaybackBox", "USBModeRadioGroup", "WPXDeviceNameBox",
+    "WPXDeviceNameText", "DummyTextFocus", "InfoButton1", "StatusLEDBox", "StatusLEDRadioGroup",
+    "VirtualControlsLimitBox", "VirtualControlsLimitRadioGroup"};
+
+// The next control that Tab moves to.
+QWidget *nextTab(QWidget *control)
+{
+    QWidget *next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+} // namespace
+
+class TestBasicPage : public QObject {
+    Q_OBJECT
+private slots:
+    void createsTheControlsInOrder()
+    {
+        Container_Basic page;
+        QStringList names;
+        for (QObject *child : page.children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        QCOMPARE(names, kCreationOrder);
+    }
+
+    void placesEachControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tooltip");
+        auto row = [](const char *name, QRect geometry, const QString &caption, const QString &tooltip) {
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry << caption << tooltip;
+        };
+        row("LoudnessBox", {20, 37, 258, 243}, "Loudness/EQ", "Loudness/EQ settings");
+        row("VirtualControlsBox", {290, 37, 258, 123}, "Virtual Controls",
+            "Virtual controls for radios without physical controls");
+        row("VirtualControlsLimitBox", {290, 168, 258, 52}, "Radio Virtual Controls Limit",
+            "Select to limit the Virtual Controls Actions that can be performed using the controls on the "
+            "radio. When Virtual Controls are limited, they will need to be adjusted using this App or the "
+            "Mobile App. Minimal control Actions will always be available.");
+        row("AutoVolumeBox", {290, 228, 258, 52}, "Auto Volume",
+            "Auto Volume is available on specially equiped radios");
+        row("HDRadioBox", {22, 288, 258, 52}, QString::fromUtf8("HD™ Radio"),
+            QString::fromUtf8("Enable/Disable HD™ Radio feature on equiped radios"));
+        row("TubeEmulationBox", {290, 288, 258, 52}, "Tube Emulation",
+            "Tube Emulation mimics the warmup and vibratpor sound of a tube radio");
+        row("ResetRadioBox", {20, 348, 258, 52}, "Factory Reset",
+            "Select to set QMX and Bluetooth modules back to factory settings");
+        row("StatusLEDBox", {290, 348, 258, 52}, "Status LED",
+            "Select to Enable/Disable the front panel Status LED. Errors will always be enabled.");
+        row("WPXDeviceNameBox", {20, 408, 320, 52}, "WPX Device Name", "Set WPX device name");
+        row("USBPlaybackBox", {348, 408, 200, 52}, "USB Playback Mode", "");
+        row("LoundessSelector", {95, 61, 135, 20}, "Loudness/EQ Off|Loudness On|EQ On", "Select Loudness/EQ mode");
+        row("TrebleLabel", {40, 93, 71, 20}, "Treble", "");
+        row("TrebleSlider", {114, 90, 100, 30}, "", "Set Treble gain +/-10dB");
+        row("TrebleLevel", {234, 93, 34, 20}, "0dB", "");
+        row("MidLabel", {40, 126, 71, 20}, "Mid", "");
+        row("MidSlider", {114, 123, 100, 30}, "", "Set Mid gain +/-10dB");
+        row("MidLevel", {234, 126, 34, 20}, "0dB", "");
+        row("BassLabel", {40, 158, 71, 20}, "Bass", "");
+        row("BassSlider", {114, 155, 100, 30}, "", "Set Bass gain +/-10dB");
+        row("BassLevel", {234, 158, 34, 20}, "0dB", "");
+        row("LoudnessLabel", {40, 192, 71, 20}, "Loudness", "");
+        row("LoudnessSlider", {114, 189, 100, 30}, "", "Set Loudness gain 0-15dB");
+        row("LoudnessLevel", {234, 192, 34, 20}, "12dB", "");
+        row("SubwooferLabel", {40, 225, 71, 20}, "Subwoofer", "");
+        row("SubwooferSlider", {114, 222, 100, 30}, "", "Set Subwoofer gain +/-10dB");
+        row("SubwooferLevel", {234, 225, 34, 20}, "0dB", "");
+        row("XoverLabel", {40, 256, 71, 20}, "Crossover", "");
+        row("XoverSelector", {123, 256, 80, 20}, "55Hz|85Hz|120Hz|160Hz", "Select Subwoofer Crossover frequency");
+        row("BalanceLabel", {310, 63, 52, 20}, "Balance", "");
+        row("BalanceSlider", {378, 60, 100, 30}, "",
+            "Set Virtual Left/Right balance on radios without a physical balance control");
+        row("BalanceLevel", {490, 63, 49, 19}, "0dB", "");
+        row("FaderLabel", {310, 96, 52, 20}, "Fader", "");
+        row("FaderSlider", {378, 93, 100, 30}, "",
+            "Set Virtual Front/Rear fader on radios without a physical fader control");
+        row("FaderLevel", {490, 96, 55, 19}, "0dB", "");
+        row("ToneLabel", {310, 129, 52, 20}, "Tone", "");
+        row("ToneSlider", {378, 126, 100, 30}, "", "Set Virtual tone on radios without a physical tone control");
+        row("ToneLevel", {490, 129, 55, 19}, "0dB", "");
+        row("VirtualControlsLimitRadioGroup", {328, 192, 200, 20}, "Full" + QString(17, ' ') + "|Limited",
+            "Select Full Virtual Control Actions or Limited Virtual Control Actions.");
+        row("AutoVolCheckbox", {303, 252, 63, 20}, "Enable", "Enable Auto-Volume on equipped radios");
+        row("AutoVolSlider", {378, 249, 100, 30}, "", "Set Auto-Volume gain 20-60% on euqipped radios");
+        row("AutoVolLevel", {498, 252, 34, 19}, "+26%", "");
+        row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable", QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
+        row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable", QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
+        row("TubeEnableCheckbox", {328, 312, 67, 20}, "Enable", "Enable Tube Emulation feature on equipped radios");
+        row("TubeSoundCheckbox", {441, 311, 67, 20}, "Sound", "Enable vibrator sound feature on equipped radios");
+        row("QMXResetCheckbox", {40, 371, 86, 20}, "QMX Reset", "Reset QMX to factory defaults");
+        row("BTResetCheckbox", {152, 371, 120, 20}, "Bluetooth Reset", "Reset Bluetooth to factory defaults");
+        row("StatusLEDRadioGroup", {328, 372, 200, 20}, "Enable" + QString(11, ' ') + "|Disable",
+            "Enable / Disable front panel Status LED");
+        row("WPXDeviceNameText", {24, 431, 312, 22}, "", "WPX Device Name up to 32 characters long");
+        row("USBModeRadioGroup", {366, 431, 171, 20}, "Random|Sequential", "");
+        row("InfoButton1", {158, 10, 105, 20}, "Radio Info", "");
+        row("DABButton", {303, 10, 105, 20}, "DAB Setings", "Goto DAB Settings Panel");
+        row("Versions", {58, 462, 450, 18}, "", "");
+        row("PathLabel", {20, 481, 526, 18}, "No .CFG file loaded", "");
+        row("DummyTextFocus", {10, 10, 0, 0}, "", "");
+    }
+    void placesEachControl()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(QString, tooltip);
+        Container_Basic page;
+        auto *control = page.findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), &page);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(captionOf(control), caption);
+        QCOMPARE(control->toolTip(), tooltip);
+        // Only group-box captions are bold.
+        QCOMPARE(control->font().bold(), qobject_cast<QGroupBox *>(control) != nullptr);
+    }
+
+    void startsWithTheDesignValues()
+    {
+        ScriptedUi scripted;
+        Container_Basic page;
+        QVERIFY(scripted.shown.isEmpty());
+
+        struct Range { QSlider *slider; int minimum, maximum, value; };
+        for (const Range &r : {Range{page.TrebleSlider, -10, 10, 0}, Range{page.MidSlider, -10, 10, 0},
+                               Range{page.BassSlider, -10, 10, 0}, Range{page.SubwooferSlider, -10, 10, 0},
+                               Range{page.LoudnessSlider, 0, 15, 12}, Range{page.BalanceSlider, 0, 255, 128},
+                               Range{page.FaderSlider, 0, 255, 128}, Range{page.ToneSlider, 0, 255, 128},
+                               Range{page.AutoVolSlider, 20, 60, 26}}) {
+            QCOMPARE(r.slider->orientation(), Qt::Horizontal);
+            QCOMPARE(r.slider->minimum(), r.minimum);
+            QCOMPARE(r.slider->maximum(), r.maximum);
+            QCOMPARE(r.slider->value(), r.value);
+            QCOMPARE(r.slider->singleStep(), 1);
+            QCOMPARE(r.slider->pageStep(), 20);
+        }
+        QCOMPARE(page.LoundessSelector->currentIndex(), 0);
+        QCOMPARE(page.XoverSelector->currentIndex(), 0);
+        for (QCheckBox *box : {page.HDFMCheckbox, page.HDAMCheckbox, page.TubeEnableCheckbox,
+                               page.TubeSoundCheckbox})
+            QVERIFY(box->isChecked() && box->isEnabled());
+        for (QCheckBox *box : {page.AutoVolCheckbox, page.QMXResetCheckbox, page.BTResetCheckbox})
+            QVERIFY(!box->isChecked());
+        for (PanelRadioGroup *group : {page.USBModeRadioGroup, page.StatusLEDRadioGroup,
+                                       page.VirtualControlsLimitRadioGroup})
+            QCOMPARE(group->selectedIndex(), -1);
+
+        // Disabled until a file allows them; the captions stay greyed for good.
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 page.QMXResetCheckbox, page.BTResetCheckbox, page.WPXDeviceNameText, page.AutoVolSlider,
+                 page.FaderLabel, page.BalanceLabel, page.ToneLabel})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(page.AutoVolLevel->isEnabled());
+        QVERIFY(page.DABButton->isHidden());
+        QVERIFY(page.DABButton->isDefault() && page.InfoButton1->isDefault());
+        QCOMPARE(page.PathLabel->alignment(), Qt::AlignCenter);
+        QVERIFY(page.WPXDeviceNameText->text().isEmpty());
+        QCOMPARE(page.WPXDeviceNameText->maxLength(), 32);
+        QVERIFY(!page.DummyTextFocus->hasFrame());
+        QVERIFY(page.DummyTextFocus->isEnabled());
+    }
+
+    void radioGroupsSelectAndClear()
+    {
+        Container_Basic page;
+        PanelRadioGroup *group = page.StatusLEDRadioGroup;
+        group->setSelectedIndex(1);
+        QCOMPARE(group->selectedIndex(), 1);
+        QVERIFY(group->button(1)->isChecked());
+        group->setSelectedIndex(0);
+        QCOMPARE(group->selectedIndex(), 0);
+        QVERIFY(!group->button(1)->isChecked());
+        group->setSelectedIndex(-1);
+        QCOMPARE(group->selectedIndex(), -1);
+        QVERIFY(!group->button(0)->isChecked());
+        page.VirtualControlsLimitRadioGroup->layout()->activate();
+        // The second button sits right of the first caption's trailing blanks.
+        QVERIFY(page.VirtualControlsLimitRadioGroup->button(1)->x()
+                > page.VirtualControlsLimitRadioGroup->button(0)->fontMetrics().horizontalAdvance(
+                      QStringLiteral("Full          ")));
+    }
+
+    void captionsTurnBoldAndPlain()
+    {
+        Container_Basic page;
+        setCaptionBold(page.WPXDeviceNameBox, false);
+        QVERIFY(!isCaptionBold(page.WPXDeviceNameBox));
+        setCaptionBold(page.WPXDeviceNameBox, true);
+        QVERIFY(isCaptionBold(page.WPXDeviceNameBox));
+        QVERIFY(!page.WPXDeviceNameText->font().bold());
+
+        // The limit group's button captions can be bold too.
+        setCaptionBold(page.VirtualControlsLimitRadioGroup, true);
+        QVERIFY(page.VirtualControlsLimitRadioGroup->button(0)->font().bold());
+        QVERIFY(page.VirtualControlsLimitRadioGroup->button(1)->font().bold());
+        QVERIFY(!page.StatusLEDRadioGroup->button(0)->font().bold());
+        setCaptionBold(page.VirtualControlsLimitRadioGroup, false);
+        QVERIFY(!page.VirtualControlsLimitRadioGroup->button(0)->font().bold());
+    }
+
+    void tabMovesThroughTheBoxesInOrder()
+    {
+        Container_Basic page;
+        // Within the Loudness/EQ box: the sliders by their places, then the selectors.
+        QCOMPARE(nextTab(page.BassSlider), page.MidSlider);
+        QCOMPARE(nextTab(page.XoverSelector), page.TrebleSlider);
+        QCOMPARE(nextTab(page.SubwooferSlider), page.LoundessSelector);
+        // Virtual Controls box: fader, balance, tone.
+        QCOMPARE(nextTab(page.FaderSlider), page.BalanceSlider);
+        QCOMPARE(nextTab(page.BalanceSlider), page.ToneSlider);
+    }
+};
+
+QMX_TEST_MAIN(TestBasicPage)
+#include "tst_basicpage.moc"
