@@ -1,0 +1,164 @@
+#include "dab/DabTables.h"
+
+namespace dab {
+
+namespace {
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+} // namespace
+
+DabTables DabTables::from(const ConfigState &state)
+{
+    DabTables tables;
+    tables.fileBits = state.gDABFileBits;
+    tables.fileNames = state.gDABFileNames;
+    tables.names = state.gDABNames;
+    tables.scanCnt = state.gDABScanCnt;
+    tables.activeCnt = state.gDABActiveCnt;
+    tables.reorder = state.gDABReorderTbl;
+    tables.reorderCmp = state.gDABReorderTblCmp;
+    return tables;
+}
+
+void DabTables::commitTo(ConfigState &state) const
+{
+    state.gDABFileBits = fileBits;
+    state.gDABFileNames = fileNames;
+    state.gDABNames = names;
+    state.gDABScanCnt = scanCnt;
+    state.gDABActiveCnt = activeCnt;
+    state.gDABReorderTbl = reorder;
+    state.gDABReorderTblCmp = reorderCmp;
+}
+
+void DabTables::clearForLoad()
+{
+    for (auto &row : fileBits)
+        row.fill(0);
+    scanCnt = 0;
+    activeCnt = 0;
+    m_channel = -1;
+    m_slot = 0;
+}
+
+AddRefusal DabTables::addEnsemble(int channel, bool selected)
+{
+    if (channel < 0 || channel >= kChannelCount)
+        return AddRefusal::ChannelOutOfRange;
+    if (fileBits[at(channel)][1] != 0)
+        return AddRefusal::ChannelRepeated;
+    if (scanCnt >= kMaxScanned)
+        return AddRefusal::TooManyStations;
+    if (selected && activeCnt >= kMaxActive)
+        return AddRefusal::TooManySelected;
+    m_channel = channel;
+    m_slot = 1;
+    fileBits[at(channel)][1] = selected ? kStationPresent | kStationSelected : kStationPresent;
+    ++scanCnt;
+    if (selected)
+        ++activeCnt;
+    return AddRefusal::None;
+}
+
+AddRefusal DabTables::addStation(bool selected, bool secondary)
+{
+    if (m_channel < 0)
+        return AddRefusal::NoEnsemble;
+    if (m_slot >= kMaxStationSlot)
+        return AddRefusal::ChannelFull;
+    if (scanCnt >= kMaxScanned)
+        return AddRefusal::TooManyStations;
+    if (selected && activeCnt >= kMaxActive)
+        return AddRefusal::TooManySelected;
+    ++m_slot;
+    std::uint8_t flags = kStationPresent;
+    if (selected)
+        flags |= kStationSelected;
+    if (secondary)
+        flags |= kStationSecondary;
+    fileBits[at(m_channel)][at(m_slot)] = flags;
+    ++scanCnt;
+    if (selected)
+        ++activeCnt;
+    return AddRefusal::None;
+}
+
+void DabTables::markLastStationSecondary()
+{
+    if (m_channel >= 0 && m_slot > 1)
+        fileBits[at(m_channel)][at(m_slot)] |= kStationSecondary;
+}
+
+void DabTables::setEnsembleText(const QString &text)
+{
+    if (m_channel >= 0)
+        fileNames[at(m_channel)][0] = text;
+}
+
+void DabTables::setLastStationName(const QString &name)
+{
+    if (m_channel >= 0 && m_slot >= 1)
+        fileNames[at(m_channel)][at(m_slot)] = name;
+}
+
+void DabTables::setDefaultOrder()
+{
+    writeDefaultOrder(fileBits, reorder);
+    writeDefaultOrder(fileBits, reorderCmp);
+}
+
+bool DabTables::checkLoadedOrder()
+{
+    if (orderIsComplete(fileBits, activeCnt, reorder))
+        return true;
+    writeDefaultOrder(fileBits, reorder);
+    return false;
+}
+
+void DabTables::fillNamesInScanOrder()
+{
+    int ordinal = 0;
+    forEachStation(fileBits, [&](int channel, int slot, std::uint8_t) {
+        if (ordinal < kMaxScanned)
+            names[at(ordinal)] = fileNames[at(channel)][at(slot)];
+        ++ordinal;
+    });
+}
+
+bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order)
+{
+    if (activeCnt < 0 || activeCnt > kMaxActive)
+        return false;
+    std::array<bool, 256> selected{};
+    int selectedCount = 0;
+    int ordinal = 0;
+    forEachStation(bits, [&](int, int, std::uint8_t flags) {
+        if ((flags & kStationSelected) && ordinal < 256) {
+            selected[at(ordinal)] = true;
+            ++selectedCount;
+        }
+        ++ordinal;
+    });
+    if (selectedCount != activeCnt)
+        return false;
+    std::array<bool, 256> seen{};
+    for (int k = 0; k < activeCnt; ++k) {
+        const std::uint8_t entry = order[at(k)];
+        if (!selected[entry] || seen[entry])
+            return false;
+        seen[entry] = true;
+    }
+    return true;
+}
+
+void writeDefaultOrder(const DabFileBits &bits, ReorderTable &order)
+{
+    int position = 0;
+    int ordinal = 0;
+    forEachStation(bits, [&](int, int, std::uint8_t flags) {
+        if ((flags & kStationSelected) && position < kMaxActive)
+            order[at(position++)] = static_cast<std::uint8_t>(ordinal);
+        ++ordinal;
+    });
+}
+
+} // namespace dab

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/ConfigState.h"
+
+#include <QString>
+
+// The DAB station tables of one configuration file, as a value: a load fills
+// a copy through the checked adders below and commits it only when the
+// whole table was accepted. A load's walk:
+//   t = DabTables::from(state); t.clearForLoad();
+//   ensemble item: addEnsemble, then setEnsembleText and setLastStationName
+//     with the names read for it (dab::readName, scan count t.scanCnt);
+//   further station: addStation, its name, and from format 1 on
+//     markLastStationSecondary when its label said so;
+//   order block: entries into reorder and reorderCmp, then checkLoadedOrder;
+//     no block: setDefaultOrder;
+//   fillNamesInScanOrder; commitTo(state) once every check has passed.
+namespace dab {
+
+// Why an adder refused an entry; any refusal means the file's table does not
+// fit the station tables.
+enum class AddRefusal {
+    None,
+    ChannelOutOfRange,   // channel index outside 0..40
+    ChannelRepeated,     // the channel already carries an ensemble in this load
+    NoEnsemble,          // a station before any ensemble
+    ChannelFull,         // more than 160 stations in one channel
+    TooManyStations,     // more than 202 stations in all
+    TooManySelected,     // more than 50 selected stations
+};
+
+class DabTables {
+public:
+    DabFileBits fileBits{};
+    DabFileNames fileNames{};
+    DabNames names{};
+    int scanCnt = 0;
+    int activeCnt = 0;
+    ReorderTable reorder{};
+    ReorderTable reorderCmp{};
+
+    // gDABFileBits, gDABFileNames, gDABNames, gDABScanCnt, gDABActiveCnt,
+    // gDABReorderTbl and gDABReorderTblCmp, both ways.
+    static DabTables from(const ConfigState &state);
+    void commitTo(ConfigState &state) const;
+
+    // Start of a load's table: counts and flag bytes cleared; names and
+    // orders keep what an earlier load left.
+    void clearForLoad();
+
+    // An ensemble on `channel` with the station it carries itself (slot 1),
+    // counted at once. Name it with setEnsembleText and setLastStationName.
+    AddRefusal addEnsemble(int channel, bool selected);
+    // The next station of the last ensemble, counted at once.
+    AddRefusal addStation(bool selected, bool secondary);
+    // Marks the station added last as a secondary service component (its
+    // label said so); the station an ensemble carries is never marked.
+    void markLastStationSecondary();
+    void setEnsembleText(const QString &text);
+    void setLastStationName(const QString &name);
+
+    int currentChannel() const { return m_channel; }
+    int lastSlot() const { return m_slot; }
+
+    // Both order tables get the selected stations in scan order (a file
+    // without an order block).
+    void setDefaultOrder();
+    // Right after the order block went into both order tables: a block that
+    // does not name every selected station exactly once is replaced by the
+    // default order in reorder, while reorderCmp keeps the block as read.
+    // True when the block was kept.
+    bool checkLoadedOrder();
+    // gDABNames from the per-channel names, in scan order.
+    void fillNamesInScanOrder();
+
+private:
+    int m_channel = -1;
+    int m_slot = 0;
+};
+
+// Calls f(channel, slot, flags) for every station in scan order: channels
+// 0..40, slots 1..160, every slot whose flag byte is not 0.
+template <typename F>
+void forEachStation(const DabFileBits &bits, F &&f)
+{
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        for (int slot = 1; slot <= kMaxStationSlot; ++slot) {
+            const std::uint8_t flags = bits[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
+            if (flags != 0)
+                f(channel, slot, flags);
+        }
+}
+
+inline constexpr std::uint8_t kStationPresent = 0x40;
+inline constexpr std::uint8_t kStationSelected = 0x01;
+inline constexpr std::uint8_t kStationSecondary = 0x80;
+
+// Entries 0..activeCnt-1 name every selected station exactly once.
+bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order);
+// The selected stations' scan ordinals in scan order from entry 0; later
+// entries keep their values.
+void writeDefaultOrder(const DabFileBits &bits, ReorderTable &order);
+
+} // namespace dab
