@@ -2,7 +2,8 @@
 
 namespace cfg {
 
-Loaded decodeConfig(QByteArrayView bytes, const LabelReader &readLabel, DabTables current)
+Loaded decodeConfig(QByteArrayView bytes, const std::array<QString, kChannelCount> &channelLabels,
+                    dab::DabTables current)
 {
     Loaded loaded;
     loaded.check = checkFile(bytes);
@@ -17,7 +18,7 @@ Loaded decodeConfig(QByteArrayView bytes, const LabelReader &readLabel, DabTable
     loaded.header = decodeHeader(image);
     loaded.dab = std::move(current);
     loaded.walk = walkDabTable(image, loaded.check.lastOffset, loaded.header.nameOffset,
-                               loaded.header.cfgVersion, loaded.holdsFile, readLabel, loaded.dab,
+                               loaded.header.cfgVersion, loaded.holdsFile, channelLabels, loaded.dab,
                                loaded.alerts);
     if (loaded.walk.stopped) {
         loaded.stopped = true;

@@ -17,7 +17,7 @@ struct Loaded {
     FileCheck check;
     Header header;
     DabWalk walk;
-    DabTables dab;              // valid when walk.ran
+    dab::DabTables dab;         // the station tables to commit
     QString versionLine;
     BasicFill basic;
     ResetAndName resetAndName;
@@ -25,7 +25,8 @@ struct Loaded {
 };
 
 // `bytes` as read from the file; `current` the station tables as they
-// stand (entries the file does not fill keep their values).
-Loaded decodeConfig(QByteArrayView bytes, const LabelReader &readLabel, DabTables current);
+// stand (names and orders the file does not fill keep their values).
+Loaded decodeConfig(QByteArrayView bytes, const std::array<QString, kChannelCount> &channelLabels,
+                    dab::DabTables current);
 
 } // namespace cfg
