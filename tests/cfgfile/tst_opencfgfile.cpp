@@ -93,6 +93,7 @@ private slots:
     void openDialogLoadsLowerCaseName();
     void refusingChecksLeavePagesAndState_data();
     void refusingChecksLeavePagesAndState();
+    void unreadableFileIsRefusedBySize();
     void sumFailureLoadsWithoutFile();
     void secondLoadDuringAlertIsRefused();
     void shorterFileClearsTheRest();
@@ -133,7 +134,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     const QString line = QStringLiteral("QMX 3.1.26  -  WPX Smart 4.2.7  -  Speech ROM blank  -  CFG 7.0");
     QCOMPARE(basic()->Versions->text(), line);
     QCOMPARE(info()->Versions->text(), line);
-    QCOMPARE(info()->Versions->font().pointSize(), 12);
+    QCOMPARE(info()->Versions->font().pixelSize(), 12);
+    QVERIFY(info()->Versions->fontMetrics().horizontalAdvance(line) <= info()->Versions->width());
     QCOMPARE(basic()->PathLabel->text(), path);
     QCOMPARE(info()->PathLabel->text(), path);
     QVERIFY(info()->PathLabel->alignment() & Qt::AlignHCenter);
@@ -304,6 +306,21 @@ void TestOpenCfgFile::refusingChecksLeavePagesAndState()
     QCOMPARE(basic()->Versions->text(), versions);
     QCOMPARE(basic()->PathLabel->text(), previous);
     QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+}
+
+void TestOpenCfgFile::unreadableFileIsRefusedBySize()
+{
+    loadRadio();
+    const QString folder = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("folder.CFG")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gone = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("gone.CFG")));
+    for (const QString &path : {folder, gone}) {
+        ScriptedUi scripted;
+        window().OpenCFGFile(path);
+        QCOMPARE(scripted.texts(), QStringList{text::sizeMessage});
+        QVERIFY(!app().gData_FI);
+        QCOMPARE(lastFileOpen(), path);
+    }
 }
 
 void TestOpenCfgFile::sumFailureLoadsWithoutFile()
