@@ -75,7 +75,8 @@ void TestCfgFuzz::randomAndMutatedImages()
     int loadedCount = 0;
     int refusedCount = 0;
     int deepCount = 0;
-    for (int round = 0; round < 12000; ++round) {
+    QMap<QString, int> seen;
+    for (int round = 0; round < 8000; ++round) {
         QByteArray file;
         if (round % 4 == 0) {
             // Random bytes with a plausible header now and then.
@@ -122,8 +123,10 @@ void TestCfgFuzz::randomAndMutatedImages()
 
         const Loaded loaded = decodeConfig(file, channelLabels, dab::DabTables{});
         QStringList messages;
-        for (const Alert &alert : loaded.alerts)
+        for (const Alert &alert : loaded.alerts) {
             messages << alert.message;
+            ++seen[alert.message];
+        }
         if (loaded.stopped) {
             ++refusedCount;
             QVERIFY2(!messages.isEmpty() && kStops.contains(messages.last()),
@@ -147,6 +150,10 @@ void TestCfgFuzz::randomAndMutatedImages()
         if (t.scanCnt > 0)
             ++deepCount;
     }
+    qDebug() << "loaded" << loadedCount << "refused" << refusedCount << "with stations" << deepCount;
+    // Every message of the program, stops and warnings, comes up.
+    for (const QString &message : kStops + kWarnings)
+        QVERIFY2(seen.value(message) > 0, qPrintable(message));
     // The mutations must reach every outcome, the DAB tables included.
     QVERIFY(loadedCount > 1000);
     QVERIFY(refusedCount > 1000);

@@ -373,7 +373,12 @@ void TestOpenCfgFile::shorterFileClearsTheRest()
     CfgFixture shortFile;   // N = 31: no DAB area
     shortFile.headerLength = 31;
     shortFile.fileSize = 100;
+    app().gSetFileCmpCnt = 6;
+    app().gSetFileCmpData[0] = 0x55;
     window().OpenCFGFile(write(QStringLiteral("short100.CFG"), shortFile.build()));
+    // The baseline starts over also without a DAB area.
+    QCOMPARE(app().gSetFileCmpCnt, 1);
+    QCOMPARE(app().gSetFileCmpData[0], 0);
     QCOMPARE(shortFile.build().size(), 100);
     QCOMPARE(scripted.shown.size(), 1);
     QCOMPARE(app().gRawFileData[99], static_cast<std::uint8_t>(shortFile.build()[99]));
