@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigState.h"
+#include "dab/DabLabels.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -29,8 +30,8 @@ inline const QString dabLengthMessage = QStringLiteral("Corrupt .CFG file, DAB l
 inline const QString dabRangeMessage =
     QStringLiteral("Corrupt .CFG file, DAB table value out of range!");
 inline const QString fileSizeMessage = QStringLiteral("Corrupt .CFG file, file size error!");
-inline const QString namesMessage =
-    QStringLiteral("Stale or corrupt DAB station names! Rescan for DAB stations.");
+// Shown by the label decoding, at most once per load.
+inline const QString &namesMessage = dab::kStaleNamesMessage;
 inline const QString placeBack =
     QStringLiteral("Place USB drive back into radio to update .CFG file.");
 inline const QString placeBackStale = QStringLiteral(

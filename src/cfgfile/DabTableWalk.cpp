@@ -28,7 +28,7 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
         const dab::NameRead read = dab::readName(image, cfgVersion, channelLabels, walk.names,
                                                  isEnsemble, channelIndex, lastOffset, tables.scanCnt);
         if (read.alert)
-            alerts.push_back({dab::kStaleNamesMessage, {}});
+            alerts.push_back({text::namesMessage, {}});
         return read.text;
     };
 

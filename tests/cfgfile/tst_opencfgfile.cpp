@@ -432,6 +432,11 @@ void TestOpenCfgFile::versionZeroFile()
     QVERIFY(!dabPage()->DABClearCheckBox->isEnabled());
     QCOMPARE(app().gDABFileBits[5][3], 0xC0);
 
+    // Every byte of the name is kept, blanks and control codes included.
+    f.deviceName = QByteArray(" a\x01\xE9 ");
+    window().OpenCFGFile(write(QStringLiteral("v0name.CFG"), f.build()));
+    QCOMPARE(basic()->WPXDeviceNameText->text(), QStringLiteral(" a\x01\u00E9 "));
+
     // A version-0 file of a USB module clears the name as any other file does.
     f.moduleByte = 0x80;
     f.deviceName.reset();
