@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -66,6 +67,8 @@ MainWindow::MainWindow()
     setMenuBar(m_menus);
     CreateControls();
     AddMenuHandlers();
+    // The File menu's shortcuts win over a text field's own key bindings.
+    qApp->installEventFilter(this);
     setPageAreaHeights(kPageHeight, kPageHeight);
     if (g_startTimers) {
         m_hotKeyWatchTimer->start();
@@ -174,6 +177,25 @@ void MainWindow::Event_Opening()
 }
 
 // ---------------------------------------------------------------- pages
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A focused text field claims some File shortcuts as editing keys (Ctrl+E
+    // moves to the line end on X11); the focus rests on one after every page
+    // change, so without this the shortcut would never reach its item.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (QAction *item : {m_menus->OpenItem, m_menus->SaveItem, m_menus->FileQuit, m_menus->FileExportItem,
+                              m_menus->FilePrintItem, m_menus->FilePageSetupItem}) {
+            if (item->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 int MainWindow::pageAreaHeight() const { return m_pagePanel->height(); }
 

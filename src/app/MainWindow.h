@@ -88,6 +88,7 @@ public:
     void setLoading(bool loading) { m_loading = loading; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -60,6 +60,42 @@ private slots:
         QVERIFY(menus->DefaultsItem->shortcut().isEmpty());
     }
 
+    void fileShortcutsWinOverTextFieldBindings()
+    {
+        // A field that claims every key as its own editing key, as the X11
+        // bindings do for Ctrl+E on the focus field.
+        class GreedyField : public QLineEdit {
+        public:
+            using QLineEdit::QLineEdit;
+            bool event(QEvent *event) override
+            {
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                    return true;
+                }
+                return QLineEdit::event(event);
+            }
+        };
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        GreedyField field(window.Container_Basic_Panel());
+        field.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&field));
+        QTest::keyClick(&field, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(scripted.saveSuggestions, QStringList({"QMX Configuaration.png"}));
+        QTest::keyClick(&field, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(scripted.printStarts.size(), 1);
+        QTest::keyClick(&field, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(scripted.pageSetupStarts.size(), 1);
+        // Editing keys stay the field's.
+        field.setText(QStringLiteral("abc"));
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(scripted.shown.isEmpty());
+    }
+
     void openItemShowsOpenDialog()
     {
         ScriptedUi scripted;
