@@ -146,7 +146,8 @@ void MainWindow::Event_Opening()
     SetPagePanel(PageBasic);
 
     const QList<QScreen *> screens = QGuiApplication::screens();
-    const QSize screen = screens.isEmpty() ? QSize(kPageWidth, kPageHeight) : screens.first()->geometry().size();
+    const QRect screenArea = screens.isEmpty() ? QRect(0, 0, kPageWidth, kPageHeight) : screens.first()->geometry();
+    const QSize screen = screenArea.size();
     const WindowPlacement placement = placeOpeningWindow(
         preferenceInt(prefs, PrefKey::window_top, -1), preferenceInt(prefs, PrefKey::window_left, -1),
         preferenceInt(prefs, PrefKey::DAB_panel_height, -1), screen, minimumSize(), kPageHeight);
@@ -154,6 +155,8 @@ void MainWindow::Event_Opening()
     prefs.Set(PrefKey::window_left, placement.left);
     if (placement.restore)
         move(placement.left, placement.top);
+    else   // the default place: centred on the main screen
+        move(screenArea.center() - QPoint(width() / 2, height() / 2));
     state.gDABWindowSize = placement.dabPageHeight;
 
     SetDefaults();

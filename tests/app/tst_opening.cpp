@@ -3,6 +3,7 @@
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
 #include "app/WindowPlacement.h"
+#include "app/ZantorTypeGroup.h"
 #include "panels/basic/Container_Basic.h"
 #include "panels/info/Container_Info.h"
 
@@ -37,6 +38,17 @@ class TestOpening : public QObject {
 private slots:
     void init() { freshStart(); }
     void cleanup() { freshStart(); }
+
+    void typeGroupNamesItsTypeBeforeRegistration()
+    {
+        QVERIFY(!ZantorTypeGroup::ZantorCfg());
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+        ZantorTypeGroup::_Initialize();
+        ZantorTypeGroup::_Initialize();
+        QCOMPARE(ZantorTypeGroup::allFileTypes().size(), 1);
+        QCOMPARE(ZantorTypeGroup::ZantorCfg()->extensions, QStringList({".cfg"}));
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+    }
 
     void openingStartsFromBlankState()
     {
@@ -167,6 +179,8 @@ private slots:
         QTEST(want.restore, "restores");
         if (want.restore)
             QCOMPARE(window.pos(), QPoint(want.left, want.top));
+        else
+            QCOMPARE(window.geometry().center().x(), screen.width() / 2);
         QCOMPARE(app().gDABWindowSize, want.dabPageHeight);
         // The whole window stays on the main screen.
         QVERIFY(want.top + window.minimumHeight() <= screen.height());
