@@ -1,12 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/App.h"
-#include "app/AppInfo.h"
 #include "app/LevelTables.h"
 #include "app/MainMenuBar.h"
 #include "app/PreferenceValues.h"
 #include "app/Preferences.h"
-#include "app/PrintPlacement.h"
 #include "app/Ui.h"
 #include "app/WindowPlacement.h"
 #include "dab/Container_DAB.h"
@@ -17,19 +15,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 MainWindow *g_window = nullptr;
