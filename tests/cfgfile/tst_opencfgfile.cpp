@@ -120,6 +120,7 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     app().gSetFileCmpCnt = 9;
     app().gSetFileCmpData[4] = 7;
     app().gDABExpandedRows[5] = true;
+    app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
 
     ScriptedUi scripted;
     const QString path = write(QStringLiteral("~QK_QMX.CFG"), radio().build());
@@ -196,6 +197,11 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     QCOMPARE(d->DABActiveListBox->topLevelItem(1)->text(1), QStringLiteral("Jazz One") + QString(8, QChar(0)));
     QVERIFY(!d->DABScanCheckBox->isChecked());
     QVERIFY(d->DABScanCheckBox->isEnabled() && d->DABClearCheckBox->isEnabled());
+
+    // The file's setup block replaces the edit; the image keeps its copy.
+    QCOMPARE(app().gSetupLocal[0], 0x50);
+    QCOMPARE(app().gSetupLocal[3], 0x00);
+    QCOMPARE(app().gRawFileData[8], 0x50);
 
     // The unedited file counts as saved.
     QCOMPARE(app().gSetFileCmpCnt, 1);
