@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "CfgFixture.h"
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
 #include "app/WindowPlacement.h"
@@ -24,8 +25,9 @@ class TestOpening : public QObject {
     {
         const QString path = m_dir.filePath(name);
         QFile file(path);
+        // A valid configuration file, so that loading it shows no alert.
         if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray(40, '\0'));
+            file.write(CfgFixture().build());
         return path;
     }
 
