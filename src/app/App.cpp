@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include "app/AppInfo.h"
 #include "app/CfgFileName.h"
+#include "app/KeyState.h"
 #include "app/MainWindow.h"
 #include "app/Ui.h"
 
@@ -9,8 +11,9 @@
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zantor_QMX_Configurator"));
-    setApplicationVersion(QStringLiteral("1.4.0"));
+    setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
+    watchLetterKeys();
 }
 
 App &app() { return *static_cast<App *>(QCoreApplication::instance()); }
@@ -23,9 +26,15 @@ void App::Event_DocumentOpened(const std::optional<QString> &item)
     // reopening of the last file.
     gDropOpen = true;
     if (IsCfgFileName(*item))
-        MainWindow::instance().OpenCFGFile(item);
+        MainWindow::instance().startLoad(item);
     else
         ui().beep();
+}
+
+void App::openDocuments(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        Event_DocumentOpened(path);
 }
 
 bool App::event(QEvent *event)

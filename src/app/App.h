@@ -13,6 +13,8 @@ public:
 
     // The desktop (or the command line) hands over a document.
     void Event_DocumentOpened(const std::optional<QString> &item);
+    // Paths given on the command line, handed over one by one, in order.
+    void openDocuments(const QStringList &paths);
 
 protected:
     bool event(QEvent *event) override;

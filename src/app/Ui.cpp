@@ -1,9 +1,15 @@
 #include "app/Ui.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 
 struct Ui::ModalScope {
     explicit ModalScope(Ui &ui) : m_ui(ui) { ++m_ui.m_modalDepth; }
@@ -30,6 +36,26 @@ QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName,
     ModalScope scope(*this);
     return doChooseSaveFile(caption, suggestedName, filter);
 }
+
+bool Ui::pageSetup(QPageLayout &layout)
+{
+    ModalScope scope(*this);
+    return doPageSetup(layout);
+}
+
+bool Ui::choosePrinter(QPrinter &printer)
+{
+    ModalScope scope(*this);
+    return doChoosePrinter(printer);
+}
+
+void Ui::openUrl(const QUrl &url) { doOpenUrl(url); }
+
+bool Ui::doPageSetup(QPageLayout &) { return false; }
+
+bool Ui::doChoosePrinter(QPrinter &) { return false; }
+
+void Ui::doOpenUrl(const QUrl &) {}
 
 namespace {
 
@@ -65,6 +91,25 @@ protected:
     {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
     }
+
+    bool doPageSetup(QPageLayout &layout) override
+    {
+        QPrinter printer;
+        printer.setPageLayout(layout);
+        QPageSetupDialog dialog(&printer, nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        layout = printer.pageLayout();
+        return true;
+    }
+
+    bool doChoosePrinter(QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, nullptr);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void doOpenUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
 };
 
 Ui *g_replacement = nullptr;

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class QPageLayout;
+class QPrinter;
+class QUrl;
+
 // The one seam through which the program talks to the person: modal
 // messages, the beep and the file choosers. The real implementation uses
 // Qt's dialogs; tests install a scripted one.
@@ -27,6 +31,14 @@ public:
     // Empty result: the person cancelled.
     QString chooseOpenFile(const QString &caption, const QString &filter);
     QString chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter);
+    // The page-setup dialog, starting from `layout`; true when confirmed,
+    // with `layout` changed to the choice.
+    bool pageSetup(QPageLayout &layout);
+    // The print dialog for `printer`; true when confirmed (the printer is
+    // then set up for the job).
+    bool choosePrinter(QPrinter &printer);
+    // Opens a web address in the default browser.
+    void openUrl(const QUrl &url);
 
     // True while a modal dialog of this seam is open.
     bool modalOpen() const { return m_modalDepth > 0; }
@@ -37,6 +49,10 @@ protected:
     virtual QString doChooseOpenFile(const QString &caption, const QString &filter) = 0;
     virtual QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
                                      const QString &filter) = 0;
+    // The defaults cancel and open nothing.
+    virtual bool doPageSetup(QPageLayout &layout);
+    virtual bool doChoosePrinter(QPrinter &printer);
+    virtual void doOpenUrl(const QUrl &url);
 
 private:
     struct ModalScope;

@@ -1,14 +1,14 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "app/ZantorTypeGroup.h"
 
 int main(int argc, char *argv[])
 {
+    ZantorTypeGroup::_Initialize();
     App application(argc, argv);
     // Paths on the command line are documents handed over by the desktop,
     // delivered before the window is first asked for, as the desktop would.
-    const QStringList arguments = application.arguments().mid(1);
-    for (const QString &path : arguments)
-        application.Event_DocumentOpened(path);
+    application.openDocuments(application.arguments().mid(1));
     MainWindow::instance();
     return application.exec();
 }

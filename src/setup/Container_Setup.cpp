@@ -15,10 +15,12 @@ Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
     DummyTextFocus = new QLineEdit(this);
     DummyTextFocus->setObjectName(QStringLiteral("DummyTextFocus"));
     DummyTextFocus->setFrame(false);
-    DummyTextFocus->setGeometry(10, 10, 0, 0);
+    DummyTextFocus->setGeometry(4, 10, 0, 0);
 
     ExitButton = new QPushButton(QStringLiteral("Exit"), this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
+    ExitButton->setGeometry(245, 10, 75, 20);
+    ExitButton->setToolTip(QStringLiteral("Return to last Panel"));
     connect(ExitButton, &QPushButton::clicked, this, &Container_Setup::ExitButton_Pressed);
 
     acceptCfgDrops(this);

@@ -5,7 +5,6 @@
 #include "panels/basic/Container_Basic.h"
 #include "panels/info/Container_Info.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,14 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 QString captionOf(const QWidget *control)
 {
@@ -120,8 +111,8 @@ private slots:
     void buttonsSwitchPages()
     {
         ScriptedUi scripted;
-        app().gDABWindowSize = 640;
         MainWindow &window = MainWindow::instance();
+        app().gDABWindowSize = 640;   // after opening, which takes it from the preferences
         Container_Basic *basic = window.Container_Basic_Panel();
         window.SetPagePanel(MainWindow::PageBasic);
 
@@ -139,13 +130,11 @@ private slots:
 
     void manualsButtonOpensTheManualsPage()
     {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        ScriptedUi scripted;
         MainWindow &window = MainWindow::instance();
         window.SetPagePanel(MainWindow::PageInfo);
         window.Container_Info_Panel()->ManualsButton->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QString::fromLatin1(kUserManualsUrl))});
+        QCOMPARE(scripted.openedUrls, QList<QUrl>{QUrl(QString::fromLatin1(kUserManualsUrl))});
         QCOMPARE(window.PagePanel1()->currentIndex(), int(MainWindow::PageInfo));
     }
 };

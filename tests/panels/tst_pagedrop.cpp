@@ -85,8 +85,10 @@ private slots:
         QFETCH(int, beeps);
         ScriptedUi scripted;
         handleDroppedFile(path(name));
-        QCOMPARE(scripted.beeps, beeps);
-        QVERIFY(scripted.shown.isEmpty());
+        // An accepted name is loaded; these files are empty, so the load
+        // alerts with a beep of its own. Only a refused name gets a bare beep.
+        QCOMPARE(scripted.beeps - scripted.shown.size(), beeps);
+        QCOMPARE(scripted.shown.size(), 1 - beeps);
     }
 
     void dropWithoutFileDoesNothing()
@@ -132,14 +134,15 @@ private slots:
         QWidget *target = pageNamed(page);
         std::unique_ptr<QMimeData> refusedFirst(filesMime({path("notes.txt"), path("~QK_QMX.CFG")}));
         drop(target, refusedFirst.get());
-        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.beeps - scripted.shown.size(), 1);
         std::unique_ptr<QMimeData> acceptedFirst(filesMime({path("~QK_QMX.CFG"), path("notes.txt")}));
         drop(target, acceptedFirst.get());
-        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.beeps - scripted.shown.size(), 1);   // loaded: the empty file's alert
+        QCOMPARE(scripted.shown.size(), 1);
         QMimeData text;
         text.setText(QStringLiteral("hello"));
         drop(target, &text);
-        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.beeps - scripted.shown.size(), 1);
     }
 
     void fileDroppedOnTheNameFieldReachesThePage()

@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include <QPrinter>
+
 ScriptedUi::ScriptedUi() { setUi(this); }
 
 ScriptedUi::~ScriptedUi() { setUi(nullptr); }
@@ -37,3 +39,24 @@ QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &sugg
     saveSuggestions << suggestedName;
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
+
+bool ScriptedUi::doPageSetup(QPageLayout &layout)
+{
+    pageSetupStarts << layout;
+    if (pageSetupAnswers.isEmpty())
+        return false;
+    layout = pageSetupAnswers.takeFirst();
+    return true;
+}
+
+bool ScriptedUi::doChoosePrinter(QPrinter &printer)
+{
+    printStarts << printer.pageLayout();
+    if (printAnswers.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printAnswers.takeFirst());
+    return true;
+}
+
+void ScriptedUi::doOpenUrl(const QUrl &url) { openedUrls << url; }

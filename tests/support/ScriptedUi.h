@@ -3,7 +3,9 @@
 #include "app/Ui.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 // A Ui that records what was shown and answers as the test told it.
@@ -22,6 +24,11 @@ public:
     QList<int> buttonAnswers;
     QStringList openAnswers;
     QStringList saveAnswers;
+    // Page setup: each answer is the layout confirmed; none left = cancelled.
+    QList<QPageLayout> pageSetupAnswers;
+    // Print dialog: each answer is a PDF file the job is printed into; none
+    // left = cancelled.
+    QStringList printAnswers;
     // Runs while a message is open, before it is answered.
     std::function<void(const Message &)> whileOpen;
 
@@ -30,6 +37,9 @@ public:
     QStringList openCaptions;
     QStringList openFilters;
     QStringList saveSuggestions;
+    QList<QPageLayout> pageSetupStarts;  // the layout each page-setup dialog started from
+    QList<QPageLayout> printStarts;      // the layout each print dialog started from
+    QList<QUrl> openedUrls;
 
     // Texts of the messages shown, in order.
     QStringList texts() const;
@@ -40,4 +50,7 @@ protected:
     QString doChooseOpenFile(const QString &caption, const QString &filter) override;
     QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
                              const QString &filter) override;
+    bool doPageSetup(QPageLayout &layout) override;
+    bool doChoosePrinter(QPrinter &printer) override;
+    void doOpenUrl(const QUrl &url) override;
 };

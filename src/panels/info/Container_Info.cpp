@@ -2,9 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "app/PageDrop.h"
+#include "app/Ui.h"
 #include "panels/PanelControls.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -105,5 +105,5 @@ void Container_Info::BasicButton_Pressed() { MainWindow::instance().SetPagePanel
 // Whether a browser opens or not, the program carries on.
 void Container_Info::ManualsButton_Pressed()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kUserManualsUrl)));
+    ui().openUrl(QUrl(QString::fromLatin1(kUserManualsUrl)));
 }

@@ -1,0 +1,32 @@
+#include "app/ZantorTypeGroup.h"
+
+namespace ZantorTypeGroup {
+
+namespace {
+QList<FileType> &types()
+{
+    static QList<FileType> all;
+    return all;
+}
+} // namespace
+
+void _Initialize()
+{
+    if (!types().isEmpty())
+        return;
+    FileType cfg;
+    cfg.name = QStringLiteral("application/cfg");
+    cfg.extensions = {QStringLiteral(".cfg")};
+    cfg.imported = true;
+    cfg.conformsTo = QStringLiteral("public.data, public.composite-content");
+    cfg.identifier = QStringLiteral("com.zantordesign.qmx.cfg");
+    types().append(cfg);
+}
+
+const FileType *ZantorCfg() { return types().isEmpty() ? nullptr : &types().first(); }
+
+const QList<FileType> &allFileTypes() { return types(); }
+
+QString All() { return QStringLiteral("application/cfg"); }
+
+} // namespace ZantorTypeGroup

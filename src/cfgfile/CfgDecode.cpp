@@ -1,0 +1,178 @@
+#include "cfgfile/CfgDecode.h"
+
+#include "cfgfile/CfgLayout.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace cfg {
+
+namespace {
+
+// Header sum over 0..N-1 and file sum over 0..Size-1 in one pass: the pass
+// stops at N-1 when the header already fails.
+bool sumsBalance(const RawImage &image, int size)
+{
+    const int headerLength = image[kHeaderLength];
+    std::uint8_t sum = 0;
+    for (int i = 0; i < size; ++i) {
+        sum = static_cast<std::uint8_t>(sum + image[i]);
+        if (i == headerLength - 1 && sum != 0)
+            return false;
+    }
+    return sum == 0;
+}
+
+} // namespace
+
+FileCheck checkFile(QByteArrayView bytes)
+{
+    FileCheck check;
+    check.size = static_cast<int>(std::min<qsizetype>(bytes.size(), kImageBytes));
+    check.lastOffset = check.size - 1;
+    std::copy_n(reinterpret_cast<const std::uint8_t *>(bytes.data()), check.size, check.image.begin());
+
+    const auto refuse = [&check](const QString &message, const QString &explanation) {
+        check.alerts.push_back({message, explanation});
+        check.refused = true;
+        return check;
+    };
+
+    if (check.size < kMinFileSize || check.size > kMaxFileSize)
+        return refuse(text::sizeMessage, text::placeBack);
+    if (check.image[kModulePatchByte] >= 0x80)
+        return refuse(text::staleMessage, text::placeBackStale);
+
+    const int headerLength = check.image[kHeaderLength];
+    if (!sumsBalance(check.image, check.size) || headerLength > kMaxHeaderLength
+        || check.size < headerLength || (check.image[kFormatByte] >> 4) != 1) {
+        check.alerts.push_back({text::sumMessage, text::placeBack});
+        check.sumFailed = true;
+    }
+
+    if ((check.image[kFormatByte] & 0x0F) > 7 || (check.image[kSetupSpeechByte] >> 4) > 6)
+        return refuse(text::versionMessage, {});
+    return check;
+}
+
+Header decodeHeader(const RawImage &image)
+{
+    Header header;
+    header.cfgVersion = image[kFormatByte] & 0x0F;
+    header.setupVersion = image[kSetupSpeechByte] >> 4;
+    header.nameOffset = deviceNameOffset(image[kModuleByte], image[kModulePatchByte]);
+    std::copy_n(image.begin() + kSetupBlock, kSetupBytes, header.setup.begin());
+    header.fver[2] = image[kFirmwareByte] >> 4;
+    header.fver[1] = image[kFirmwareByte] & 0x0F;
+    header.fver[0] = image[kFirmwarePatch];
+    header.over[2] = ((image[kModuleByte] >> 4) & 0x03) + 3;
+    header.over[1] = image[kModuleByte] & 0x0F;
+    header.over[0] = image[kModulePatchByte];
+    return header;
+}
+
+QString versionLine(const RawImage &image)
+{
+    const Header header = decodeHeader(image);
+    const int speech = image[kSetupSpeechByte] & 0x0F;
+    const QString speechText = speech == 15
+        ? QStringLiteral("  -  Speech ROM blank")
+        : QStringLiteral("  -  Speech ROM 3.") + QString::number(speech);
+    QString moduleText;
+    switch (image[kModuleByte] & 0xC0) {
+    case 0x00: moduleText = QStringLiteral("  -  WPX "); break;
+    case 0x40: moduleText = QStringLiteral("  -  WPX Smart "); break;
+    case 0x80: moduleText = QStringLiteral("  -  USB "); break;
+    default: moduleText = QStringLiteral("  -  kVue "); break;
+    }
+    const auto version = [](const VersionBytes &v) {
+        return QStringLiteral("%1.%2.%3").arg(v[2]).arg(v[1]).arg(v[0]);
+    };
+    return QStringLiteral("QMX ") + version(header.fver) + moduleText + version(header.over)
+        + speechText + QStringLiteral("  -  CFG ") + QString::number(image[kFormatByte] & 0x0F)
+        + QStringLiteral(".0");
+}
+
+BasicFill decodeBasic(const RawImage &image, int cfgVersion)
+{
+    const std::uint8_t *basic = image.data() + kBasicBlock;
+    const std::uint8_t userFlags = basic[0];
+    const std::uint8_t status = image[kStatusFlags];
+    const std::uint8_t *setup = image.data() + kSetupBlock;
+    const auto complement = [](std::uint8_t code) { return -(static_cast<std::int8_t>(code) + 1); };
+
+    BasicFill fill;
+    fill.loudnessRow = (userFlags & 0x02) == 0 ? 2 : (userFlags & 0x01) ? 1 : 0;
+    fill.treble = complement(basic[5]);
+    fill.mid = complement(basic[6]);
+    fill.bass = complement(basic[7]);
+    fill.loudness = (basic[8] ^ 0x03) & 0x0F;
+    int sub = basic[9] & 0x3F;
+    if (sub & 0x20)
+        sub -= 64;
+    fill.subwoofer = -(sub + 1);
+    fill.xoverRow = (basic[9] >> 6) ^ 1;
+
+    fill.balanceEnabled = (setup[0] & 0x10) && (status & 0x04);
+    fill.balance = fill.balanceEnabled ? basic[1] ^ 0x7F : 128;
+    fill.faderEnabled = (setup[0] & 0x40) && (status & 0x08);
+    fill.fader = fill.faderEnabled ? basic[2] ^ 0x7F : 128;
+    fill.toneEnabled = (setup[1] & 0x40) == 0;
+    fill.tone = fill.toneEnabled ? basic[3] ^ 0x7F : 128;
+
+    fill.autoVol = (basic[4] ^ 0xE5) & 0x7F;
+    fill.autoVolChecked = cfgVersion >= 7 ? (basic[4] & 0x80) != 0 : (userFlags & 0x04) != 0;
+
+    fill.tubeUsable = (setup[2] & 0x20) == 0;
+    fill.tubeEnable = !fill.tubeUsable || (userFlags & 0x08);
+    fill.tubeSound = !fill.tubeUsable || (userFlags & 0x10);
+
+    fill.hdUsable = (setup[1] & 0x01) && (status & 0x01);
+    fill.hdFM = !fill.hdUsable || (userFlags & 0x40);
+    fill.hdAM = !fill.hdUsable || (userFlags & 0x80);
+
+    fill.limitUsable = ((setup[3] >> 1) & 0x03) != 1;
+    fill.limitRow = !fill.limitUsable ? -1 : (userFlags & 0x20) ? 0 : 1;
+
+    fill.ledUsable = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
+    fill.ledRow = !fill.ledUsable || (userFlags & 0x04) ? 0 : 1;
+    return fill;
+}
+
+ResetAndName decodeResetAndName(const RawImage &image, int cfgVersion, int nameOffset)
+{
+    const bool wpx = (image[kModuleByte] & 0x80) == 0;
+    ResetAndName result;
+    result.qmxResetEnabled = cfgVersion != 0;
+    result.btResetEnabled = cfgVersion != 0 && wpx;
+    // Every version clears the field when the file has no name, so no
+    // earlier radio's name is sent to this one.
+    result.nameEnabled = wpx && deviceNameStart(image, nameOffset).has_value();
+    if (result.nameEnabled)
+        result.name = deviceName(image, nameOffset);
+    return result;
+}
+
+QString defaultDeviceLine(std::uint8_t moduleByte, const VersionBytes &over)
+{
+    const QString prefix = (moduleByte & 0x80) == 0 ? QStringLiteral("Zantor Design WPX-")
+                                                    : QStringLiteral("Zantor Design USB-");
+    return prefix + QStringLiteral("%1.%2.%3").arg(over[2]).arg(over[1]).arg(over[0]);
+}
+
+bool hasDabPage(const RawImage &image, int nameOffset)
+{
+    return (image[kSetupBlock + 1] & 0x01) == 0 && (image[kStatusFlags] & 0x01) != 0
+        && image[kHeaderLength] >= nameOffset + 32;
+}
+
+QString folderOf(const std::optional<QString> &nativePath)
+{
+    if (!nativePath || nativePath->isEmpty())
+        return {};
+    const QString name = QFileInfo(*nativePath).fileName();
+    return nativePath->left(nativePath->size() - name.size());
+}
+
+} // namespace cfg

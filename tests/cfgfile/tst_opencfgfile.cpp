@@ -1,0 +1,487 @@
+// OpenCFGFile on the real window, offscreen: the pages as a user sees them
+// after a load, and what each way out of a load leaves.
+#include "CfgFixture.h"
+#include "ScriptedUi.h"
+#include "TestMain.h"
+
+#include "app/MainWindow.h"
+#include "app/Preferences.h"
+#include "cfgfile/CfgDecode.h"
+#include "dab/Container_DAB.h"
+#include "dab/DabListBox.h"
+#include "panels/PanelControls.h"
+#include "panels/basic/Container_Basic.h"
+#include "panels/info/Container_Info.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace cfg;
+
+namespace {
+
+MainWindow &window() { return MainWindow::instance(); }
+Container_Basic *basic() { return window().Container_Basic_Panel(); }
+Container_Info *info() { return window().Container_Info_Panel(); }
+Container_DAB *dabPage() { return window().Container_DAB_Panel(); }
+
+QString lastFileOpen()
+{
+    return Preferences()->Contains(QStringLiteral("last_file_open"))
+        ? Preferences()->Get(QStringLiteral("last_file_open")).toString()
+        : QString();
+}
+
+// A radio with a WPX Smart module named "Kitchen", a DAB card and the World
+// band: channel 5 ("6B") with seven stations, channel 2 ("5C") with one.
+CfgFixture radio()
+{
+    CfgFixture f = CfgFixture::complete();
+    // UserFlags 0xF9: EQ on, LED off, tube on with sound, limit Full, HD
+    // FM and AM; balance 0, fader 255, tone 0; auto volume 35 and on;
+    // treble 3, mid -2, bass 0, loudness 11; subwoofer 6 with 55Hz.
+    f.basic = {0xF9, 0x7F, 0x80, 0x7F, 0xC6, 0xFC, 0x01, 0xFF, 0xF8, 0x79};
+    f.dabTable = {0xC5, 0x4D, 0xC2};
+    f.names = CfgFixture::ebuLatin("Jazz") + CfgFixture::utf8(QStringLiteral("Jazz One"))
+        + CfgFixture::ebuLatin("Two") + CfgFixture::ebuLatin("Three") + CfgFixture::ebuLatin("Four")
+        + CfgFixture::ebuLatin("Five") + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven")
+        + CfgFixture::ebuLatin("News") + CfgFixture::ucs2(QStringLiteral("Alpha"));
+    return f;
+}
+
+} // namespace
+
+class TestOpenCfgFile : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = QDir::toNativeSeparators(m_dir.filePath(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Loads the radio fixture as the file open before each case.
+    QString loadRadio()
+    {
+        ScriptedUi quiet;
+        const QString path = write(QStringLiteral("~QK_QMX.CFG"), radio().build());
+        window().OpenCFGFile(path);
+        Q_ASSERT(quiet.shown.isEmpty());
+        return path;
+    }
+
+private slots:
+    void initTestCase();
+    void completeFilePagesAsShown();
+    void cancelAndRefusedNameLeaveEverything();
+    void openDialogLoadsLowerCaseName();
+    void refusingChecksLeavePagesAndState_data();
+    void refusingChecksLeavePagesAndState();
+    void unreadableFileIsRefusedBySize();
+    void sumFailureLoadsWithoutFile();
+    void secondLoadDuringAlertIsRefused();
+    void shorterFileClearsTheRest();
+    void radioWithoutDab();
+    void versionZeroFile();
+    void usbModeFromTheFolder();
+};
+
+void TestOpenCfgFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (!Preferences())
+        PreferencesModule::Initialize(QStringLiteral("Zantor_QMX_Configurator"));
+    window();
+}
+
+void TestOpenCfgFile::completeFilePagesAsShown()
+{
+    write(QStringLiteral("~QK_USB0.TXT"), QByteArray("/::0\r\nMy Radio"));
+    {
+        QSignalBlocker blocker(dabPage()->DABScanCheckBox);
+        dabPage()->DABScanCheckBox->setChecked(true);
+    }
+    app().gSetFileCmpCnt = 9;
+    app().gSetFileCmpData[4] = 7;
+    app().gDABExpandedRows[5] = true;
+    app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
+
+    ScriptedUi scripted;
+    const QString path = write(QStringLiteral("~QK_QMX.CFG"), radio().build());
+    window().OpenCFGFile(path);
+    QVERIFY(scripted.shown.isEmpty());
+    QCOMPARE(scripted.beeps, 0);
+    QCOMPARE(app().gData_FI, std::optional<QString>(path));
+    QCOMPARE(lastFileOpen(), path);
+    QVERIFY(!window().isLoading());
+
+    // Version and path lines on both pages.
+    const QString line = QStringLiteral("QMX 3.1.26  -  WPX Smart 4.2.7  -  Speech ROM blank  -  CFG 7.0");
+    QCOMPARE(basic()->Versions->text(), line);
+    QCOMPARE(info()->Versions->text(), line);
+    QCOMPARE(info()->Versions->font().pixelSize(), 12);
+    QVERIFY(info()->Versions->fontMetrics().horizontalAdvance(line) <= info()->Versions->width());
+    QCOMPARE(basic()->PathLabel->text(), path);
+    QCOMPARE(info()->PathLabel->text(), path);
+    QVERIFY(info()->PathLabel->alignment() & Qt::AlignHCenter);
+
+    // The Basic page.
+    Container_Basic *b = basic();
+    QCOMPARE(b->LoundessSelector->currentText(), QStringLiteral("EQ On"));
+    QCOMPARE(b->TrebleLevel->text(), QStringLiteral("3dB"));
+    QCOMPARE(b->MidLevel->text(), QStringLiteral("-2dB"));
+    QCOMPARE(b->BassLevel->text(), QStringLiteral("0dB"));
+    QCOMPARE(b->LoudnessLevel->text(), QStringLiteral("11dB"));
+    QCOMPARE(b->SubwooferLevel->text(), QStringLiteral("6dB"));
+    QCOMPARE(b->XoverSelector->currentText(), QStringLiteral("55Hz"));
+    QCOMPARE(b->BalanceSlider->value(), 0);
+    QVERIFY(b->BalanceSlider->isEnabled());
+    QCOMPARE(b->FaderSlider->value(), 255);
+    QCOMPARE(b->ToneSlider->value(), 0);
+    QVERIFY(b->ToneSlider->isEnabled());
+    QCOMPARE(b->AutoVolSlider->value(), 35);
+    QCOMPARE(b->AutoVolLevel->text(), QStringLiteral("+35%"));
+    QVERIFY(b->AutoVolCheckbox->isChecked());
+    QVERIFY(b->AutoVolSlider->isEnabled());
+    QVERIFY(b->TubeEnableCheckbox->isChecked() && b->TubeSoundCheckbox->isChecked());
+    QVERIFY(b->TubeEnableCheckbox->isEnabled());
+    QVERIFY(isCaptionBold(b->TubeEmulationBox));
+    // World band: no HD Radio.
+    QVERIFY(b->HDFMCheckbox->isChecked() && b->HDAMCheckbox->isChecked());
+    QVERIFY(!b->HDFMCheckbox->isEnabled());
+    QVERIFY(!isCaptionBold(b->HDRadioBox));
+    QCOMPARE(b->VirtualControlsLimitRadioGroup->selectedIndex(), 0);
+    QVERIFY(isCaptionBold(b->VirtualControlsLimitRadioGroup));
+    QCOMPARE(b->StatusLEDRadioGroup->selectedIndex(), 1);
+    QVERIFY(b->StatusLEDRadioGroup->isEnabled());
+    QVERIFY(isCaptionBold(b->StatusLEDBox));
+    QVERIFY(!b->QMXResetCheckbox->isChecked() && b->QMXResetCheckbox->isEnabled());
+    QVERIFY(!b->BTResetCheckbox->isChecked() && b->BTResetCheckbox->isEnabled());
+    QCOMPARE(b->WPXDeviceNameText->text(), QStringLiteral("Kitchen"));
+    QVERIFY(b->WPXDeviceNameText->isEnabled());
+    QVERIFY(isCaptionBold(b->WPXDeviceNameBox));
+    QVERIFY(!app().gWPXNameChange);
+    QCOMPARE(b->USBModeRadioGroup->selectedIndex(), 1);
+    QCOMPARE(app().gUSBMode, 1);
+    QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
+    QCOMPARE(app().gFIleDirectory, QDir::toNativeSeparators(m_dir.path()) + QDir::separator());
+    QVERIFY(b->DABButton->isVisibleTo(b));
+    QCOMPARE(b->InfoButton1->x(), 158);
+
+    // The DAB page: ensemble rows sorted, channel 5 expanded as remembered.
+    Container_DAB *d = dabPage();
+    QCOMPARE(d->DABScanCntLabel->text(), QStringLiteral("Scanned DAB/DAB+ Stations: 8"));
+    QCOMPARE(d->DABScanListBox->topLevelItemCount(), 2);
+    QCOMPARE(d->DABScanListBox->topLevelItem(0)->text(0), QStringLiteral("Jazz - 6B"));
+    QCOMPARE(d->DABScanListBox->topLevelItem(1)->text(0), QStringLiteral("News - 5C"));
+    QCOMPARE(d->DABScanListBox->topLevelItem(0)->childCount(), 7);
+    QCOMPARE(d->DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 5"));
+    QCOMPARE(d->DABActiveListBox->topLevelItemCount(), 5);
+    QVERIFY(d->DABActiveListBox->topLevelItem(0)->text(1).startsWith(QStringLiteral("Alpha")));
+    QCOMPARE(d->DABActiveListBox->topLevelItem(1)->text(1), QStringLiteral("Jazz One") + QString(8, QChar(0)));
+    QVERIFY(!d->DABScanCheckBox->isChecked());
+    QVERIFY(d->DABScanCheckBox->isEnabled() && d->DABClearCheckBox->isEnabled());
+
+    // The file's setup block replaces the edit; the image keeps its copy.
+    QCOMPARE(app().gSetupLocal[0], 0x50);
+    QCOMPARE(app().gSetupLocal[3], 0x00);
+    QCOMPARE(app().gRawFileData[8], 0x50);
+
+    // The unedited file counts as saved.
+    QCOMPARE(app().gSetFileCmpCnt, 1);
+    QCOMPARE(app().gSetFileCmpData[4], 0);
+
+    if (qEnvironmentVariableIsSet("QMX_SHOTS")) {
+        basic()->grab().save(QStringLiteral("/tmp/load-basic.png"));
+        dabPage()->grab().save(QStringLiteral("/tmp/load-dab.png"));
+        info()->grab().save(QStringLiteral("/tmp/load-info.png"));
+    }
+    QFile::remove(m_dir.filePath(QStringLiteral("~QK_USB0.TXT")));
+}
+
+void TestOpenCfgFile::cancelAndRefusedNameLeaveEverything()
+{
+    const QString path = loadRadio();
+    const QString notes = write(QStringLiteral("notes.txt"), QByteArray("x"));
+    app().gSetFileCmpCnt = 5;
+
+    ScriptedUi scripted;
+    window().OpenCFGFile(std::nullopt);  // cancelled
+    QCOMPARE(scripted.openFilters.size(), 1);
+    QVERIFY(scripted.openFilters[0].contains(QStringLiteral("*.CFG")));
+    QVERIFY(scripted.openFilters[0].contains(QStringLiteral("*.cfg")));
+    scripted.openAnswers = {notes};
+    window().OpenCFGFile(std::nullopt);  // refused name
+    QCOMPARE(scripted.beeps, 1);
+    QVERIFY(scripted.shown.isEmpty());
+    QCOMPARE(app().gData_FI, std::optional<QString>(path));
+    QCOMPARE(lastFileOpen(), path);
+    QCOMPARE(app().gSetFileCmpCnt, 5);
+    QCOMPARE(basic()->PathLabel->text(), path);
+}
+
+void TestOpenCfgFile::openDialogLoadsLowerCaseName()
+{
+    loadRadio();
+    CfgFixture other = radio();
+    other.firmwarePatch = 0x1B;
+    const QString path = write(QStringLiteral("copy.cfg"), other.build());
+    ScriptedUi scripted;
+    scripted.openAnswers = {QDir::fromNativeSeparators(path)};
+    window().OpenCFGFile(std::nullopt);
+    QVERIFY(scripted.shown.isEmpty());
+    QCOMPARE(app().gData_FI, std::optional<QString>(path));
+    QVERIFY(basic()->Versions->text().startsWith(QStringLiteral("QMX 3.1.27 ")));
+}
+
+void TestOpenCfgFile::refusingChecksLeavePagesAndState_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("explanations");
+
+    CfgFixture stale = radio();
+    stale.modulePatchByte = 0x87;
+    CfgFixture twoAlerts = radio();
+    twoAlerts.formatByte = 0x08;  // no format marker, version 8
+    CfgFixture channel41 = radio();
+    channel41.dabTable = {0xC5, 0x4D, 0xA9};
+    CfgFixture length = radio();
+    length.dabTable = {0xC5, 0x4D, 0xB8, 0x00};
+
+    QTest::newRow("20 bytes") << QByteArray(20, '\0') << QStringList{text::sizeMessage}
+                              << QStringList{text::placeBack};
+    QTest::newRow("stale") << stale.build() << QStringList{text::staleMessage}
+                           << QStringList{text::placeBackStale};
+    QTest::newRow("crc and version")
+        << twoAlerts.build() << QStringList{text::sumMessage, text::versionMessage}
+        << QStringList{text::placeBack, QString()};
+    QTest::newRow("channel 41") << channel41.build() << QStringList{text::dabRangeMessage}
+                                << QStringList{text::placeBack};
+    QTest::newRow("order block too short") << length.build() << QStringList{text::dabLengthMessage}
+                                           << QStringList{text::placeBack};
+}
+
+void TestOpenCfgFile::refusingChecksLeavePagesAndState()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, explanations);
+
+    const QString previous = loadRadio();
+    const RawImage image = app().gRawFileData;
+    const auto names = app().gDABNames;
+    const int scanCnt = app().gDABScanCnt;
+    app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
+    app().gSetFileCmpCnt = 4;
+    const QString versions = basic()->Versions->text();
+
+    ScriptedUi scripted;
+    const QString path = write(QStringLiteral("bad.CFG"), file);
+    window().OpenCFGFile(path);
+    QCOMPARE(scripted.texts(), messages);
+    QStringList shownExplanations;
+    for (const auto &message : scripted.shown)
+        shownExplanations << message.explanation;
+    QCOMPARE(shownExplanations, explanations);
+    QCOMPARE(scripted.beeps, messages.size());
+
+    QVERIFY(!app().gData_FI);
+    QCOMPARE(lastFileOpen(), path);
+    QVERIFY(app().gRawFileData == image);
+    QVERIFY(app().gDABNames == names);
+    QCOMPARE(app().gDABScanCnt, scanCnt);
+    QCOMPARE(app().gSetupLocal[3], 0x5A);
+    QCOMPARE(app().gSetFileCmpCnt, 4);
+    QCOMPARE(basic()->Versions->text(), versions);
+    QCOMPARE(basic()->PathLabel->text(), previous);
+    QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+}
+
+void TestOpenCfgFile::unreadableFileIsRefusedBySize()
+{
+    loadRadio();
+    const QString folder = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("folder.CFG")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gone = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("gone.CFG")));
+    for (const QString &path : {folder, gone}) {
+        ScriptedUi scripted;
+        window().OpenCFGFile(path);
+        QCOMPARE(scripted.texts(), QStringList{text::sizeMessage});
+        QVERIFY(!app().gData_FI);
+        QCOMPARE(lastFileOpen(), path);
+    }
+}
+
+void TestOpenCfgFile::sumFailureLoadsWithoutFile()
+{
+    loadRadio();
+    CfgFixture f = radio();
+    f.firmwarePatch = 0x20;
+    f.names += QByteArray("spare");           // labels end early: no warning without a file
+    f.pokesAfterSums = {{40, 0x00}};           // breaks the header sum
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("crc.CFG"), f.build()));
+    QCOMPARE(scripted.texts(), QStringList{text::sumMessage});
+    QVERIFY(!app().gData_FI);
+    QVERIFY(basic()->Versions->text().startsWith(QStringLiteral("QMX 3.1.32 ")));
+    QCOMPARE(basic()->PathLabel->text(), QString());
+    QCOMPARE(info()->PathLabel->text(), QString());
+    QCOMPARE(app().gFIleDirectory, QString());
+    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
+    QCOMPARE(app().gUSBMode, -1);
+}
+
+void TestOpenCfgFile::secondLoadDuringAlertIsRefused()
+{
+    loadRadio();
+    CfgFixture other = radio();
+    other.firmwarePatch = 0x30;
+    const QString otherPath = write(QStringLiteral("other.CFG"), other.build());
+    ScriptedUi scripted;
+    scripted.whileOpen = [&](const Ui::Message &) {
+        QVERIFY(window().isLoading());
+        window().OpenCFGFile(otherPath);
+    };
+    const QString bad = write(QStringLiteral("short.CFG"), QByteArray(10, '\x01'));
+    window().OpenCFGFile(bad);
+    QCOMPARE(scripted.texts(), QStringList{text::sizeMessage});
+    QCOMPARE(scripted.beeps, 2);   // the alert's and the refused second load's
+    QVERIFY(!app().gData_FI);
+    QCOMPARE(lastFileOpen(), bad);
+    QVERIFY(!window().isLoading());
+}
+
+void TestOpenCfgFile::shorterFileClearsTheRest()
+{
+    CfgFixture longFile = radio();
+    longFile.fileSize = 2000;   // 0-filled past the labels: a file-size warning
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("long.CFG"), longFile.build()));
+    QCOMPARE(scripted.texts(), QStringList{text::fileSizeMessage});
+
+    CfgFixture shortFile;   // N = 31: no DAB area
+    shortFile.headerLength = 31;
+    shortFile.fileSize = 100;
+    app().gSetFileCmpCnt = 6;
+    app().gSetFileCmpData[0] = 0x55;
+    window().OpenCFGFile(write(QStringLiteral("short100.CFG"), shortFile.build()));
+    // The baseline starts over also without a DAB area.
+    QCOMPARE(app().gSetFileCmpCnt, 1);
+    QCOMPARE(app().gSetFileCmpData[0], 0);
+    QCOMPARE(shortFile.build().size(), 100);
+    QCOMPARE(scripted.shown.size(), 1);
+    QCOMPARE(app().gRawFileData[99], static_cast<std::uint8_t>(shortFile.build()[99]));
+    for (int i = 100; i < kImageBytes; ++i)
+        QCOMPARE(app().gRawFileData[i], 0);
+}
+
+void TestOpenCfgFile::radioWithoutDab()
+{
+    loadRadio();
+    window().SetPagePanel(MainWindow::PageDAB);
+    app().gLastPanel = MainWindow::PageDAB;
+    app().gSetFileCmpCnt = 3;
+    CfgFixture f = radio();
+    f.setup[1] = 0x01;   // N.A. band
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("na.CFG"), f.build()));
+    QVERIFY(scripted.shown.isEmpty());
+    QCOMPARE(window().PagePanel1()->currentIndex(), int(MainWindow::PageBasic));
+    QVERIFY(!basic()->DABButton->isVisibleTo(basic()));
+    QCOMPARE(basic()->InfoButton1->x(), 231);
+    QCOMPARE(app().gLastPanel, 0);
+    QCOMPARE(app().gSetFileCmpCnt, 1);
+    QVERIFY(basic()->HDFMCheckbox->isEnabled());
+    QVERIFY(isCaptionBold(basic()->HDRadioBox));
+    // The DAB page keeps the earlier rows but cannot be reached.
+    QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+}
+
+void TestOpenCfgFile::versionZeroFile()
+{
+    loadRadio();
+    {
+        QSignalBlocker blocker(basic()->QMXResetCheckbox);
+        basic()->QMXResetCheckbox->setChecked(true);
+    }
+    CfgFixture f = radio();
+    f.formatByte = 0x10;
+    f.dabTable = {0xC5, 0x5B};   // pairs: three stations
+    f.names = CfgFixture::sevenBit("Ens") + CfgFixture::sevenBit("a") + CfgFixture::sevenBit("b")
+        + CfgFixture::sevenBit("c") + CfgFixture::sevenBit("d");
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("v0.CFG"), f.build()));
+    QVERIFY(scripted.shown.isEmpty());
+    QVERIFY(!basic()->QMXResetCheckbox->isChecked());
+    QVERIFY(!basic()->QMXResetCheckbox->isEnabled());
+    QVERIFY(!basic()->BTResetCheckbox->isEnabled());
+    QCOMPARE(basic()->WPXDeviceNameText->text(), QStringLiteral("Kitchen"));
+    QVERIFY(basic()->WPXDeviceNameText->isEnabled());
+    QVERIFY(!dabPage()->DABScanCheckBox->isEnabled());
+    QVERIFY(!dabPage()->DABClearCheckBox->isEnabled());
+    QCOMPARE(app().gDABFileBits[5][3], 0xC0);
+
+    // Every byte of the name is kept, blanks and control codes included.
+    f.deviceName = QByteArray(" a\x01\xE9 ");
+    window().OpenCFGFile(write(QStringLiteral("v0name.CFG"), f.build()));
+    QCOMPARE(basic()->WPXDeviceNameText->text(), QStringLiteral(" a\x01\u00E9 "));
+
+    // A version-0 file of a USB module clears the name as any other file does.
+    f.moduleByte = 0x80;
+    f.deviceName.reset();
+    window().OpenCFGFile(write(QStringLiteral("v0usb.CFG"), f.build()));
+    QCOMPARE(basic()->WPXDeviceNameText->text(), QString());
+    QVERIFY(!basic()->WPXDeviceNameText->isEnabled());
+    QVERIFY(app().gWPXNameChange);
+}
+
+void TestOpenCfgFile::usbModeFromTheFolder()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("usb"));
+    QVERIFY(QDir().mkpath(folder));
+    CfgFixture f = radio();
+    f.moduleByte = 0x91;   // USB module 4.1, patch 7
+    f.deviceName.reset();
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/~QK_QMX.CFG"));
+    QFile cfgFile(path);
+    QVERIFY(cfgFile.open(QIODevice::WriteOnly));
+    cfgFile.write(f.build());
+    cfgFile.close();
+
+    ScriptedUi scripted;
+    window().OpenCFGFile(path);   // no mode file
+    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
+    QCOMPARE(app().gUSBMode, -1);
+    QCOMPARE(app().gUSBModeSequential, QStringLiteral("/::0"));
+    QCOMPARE(app().gUSBModeDevice, QStringLiteral("Zantor Design USB-4.1.7"));
+
+    QFile mode(folder + QStringLiteral("/~QK_USB0.TXT"));
+    QVERIFY(mode.open(QIODevice::WriteOnly));
+    mode.write("\r\nMy Radio");
+    mode.close();
+    window().OpenCFGFile(path);
+    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 0);
+    QCOMPARE(app().gUSBMode, 0);
+    QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
+    QVERIFY(scripted.shown.isEmpty());
+}
+
+QMX_TEST_MAIN(TestOpenCfgFile)
+#include "tst_opencfgfile.moc"

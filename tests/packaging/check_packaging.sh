@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Checks the desktop entry and the file type, and that `cmake --install`
+# puts both in place. Exit 77: the desktop tools are missing (skipped).
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+
+command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate not found"; exit 77; }
+desktop-file-validate "$source_dir/packaging/qmx-configurator.desktop"
+grep -qx 'Exec=qmx-configurator %F' "$source_dir/packaging/qmx-configurator.desktop"
+grep -qx 'MimeType=application/cfg;' "$source_dir/packaging/qmx-configurator.desktop"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if command -v update-mime-database >/dev/null; then
+    mkdir -p "$work/mime/packages"
+    cp "$source_dir/packaging/qmx-configurator.xml" "$work/mime/packages/"
+    update-mime-database "$work/mime" 2>/dev/null
+    # The radio's file name outweighs any *.cfg type; the extension alone is weak.
+    grep -qx '90:application/cfg:~qk_qmx.cfg' "$work/mime/globs2"
+    grep -qx '10:application/cfg:\*.cfg' "$work/mime/globs2"
+fi
+
+DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
+test -x "$work/root/usr/bin/qmx-configurator"
+test -f "$work/root/usr/share/applications/qmx-configurator.desktop"
+test -f "$work/root/usr/share/mime/packages/qmx-configurator.xml"
+echo "packaging ok"
