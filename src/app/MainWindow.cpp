@@ -8,6 +8,7 @@
 #include "app/Ui.h"
 #include "app/WindowPlacement.h"
 #include "dab/Container_DAB.h"
+#include "panels/PanelControls.h"
 #include "panels/basic/Container_Basic.h"
 #include "panels/info/Container_Info.h"
 #include "setup/Container_Setup.h"
@@ -152,12 +153,8 @@ void MainWindow::Event_Opening()
 
     SetDefaults();
 
-    for (QLabel *path : {m_basic->PathLabel, m_info->PathLabel}) {
-        QFont font = path->font();
-        font.setPointSize(12);
-        path->setFont(font);
-        path->setAlignment(Qt::AlignCenter);
-    }
+    for (QLabel *path : {m_basic->PathLabel, m_info->PathLabel})
+        setInfoLineStyle(path);
 
     std::fill_n(state.gRawFileData.begin(), kImageBytes, 0xFF);
     std::fill_n(state.gSetupLocal.begin(), kSetupBytes, 0xFF);

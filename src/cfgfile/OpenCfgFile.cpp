@@ -48,14 +48,9 @@ struct LoadingScope {
     MainWindow &m_window;
 };
 
-// Font size 12 is meant at 72 dots per inch, where points and pixels agree:
-// in pixels the version line fits its label on every platform.
 void setLine(QLabel *label, const QString &text)
 {
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+    setInfoLineStyle(label);
     label->setText(text);
 }
 

@@ -336,14 +336,15 @@ bool Container_DAB::DABActiveListBox_DragReorderRows(int dropPosition)
 void Container_DAB::showLoadedTables()
 {
     App &state = app();
-    for (int channel = 0; channel < kChannelCount; ++channel)
-        if (state.gDABFileBits[at(channel)][1] == 0)
-            state.gDABExpandedRows[at(channel)] = false;
     if (state.gDABActiveCnt == 0) {
+        // Nothing is listed, so the expansion flags stay as the preferences had them.
         CodeChange clearing(*this);
         DABScanListBox->clear();
         DABScanCntLabel->setText(QStringLiteral("No stations found!"));
     } else {
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            if (state.gDABFileBits[at(channel)][1] == 0)
+                state.gDABExpandedRows[at(channel)] = false;
         rebuildChannelRows();
         DABScanCntLabel->setText(QStringLiteral("Scanned DAB/DAB+ Stations: ") + QString::number(state.gDABScanCnt));
         sortIfAlphabetical();

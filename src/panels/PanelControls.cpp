@@ -1,6 +1,7 @@
 #include "panels/PanelControls.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -88,4 +89,12 @@ void applyTabOrder(const std::vector<TabPlace> &places)
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void setInfoLineStyle(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
 }

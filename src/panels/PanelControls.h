@@ -41,3 +41,8 @@ struct TabPlace {
     int tab;
 };
 void applyTabOrder(const std::vector<TabPlace> &places);
+
+class QLabel;
+// The version and path lines: font size 12 in pixels (the design's size at
+// 72 dots per inch, where the version line fits its label), centred.
+void setInfoLineStyle(QLabel *label);

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(app().gEnsembleNamesTable[21], QStringLiteral("10N"));
         QVERIFY(app().quitOnLastWindowClosed());
         for (QLabel *path : {window.Container_Basic_Panel()->PathLabel, window.Container_Info_Panel()->PathLabel}) {
-            QCOMPARE(path->font().pointSize(), 12);
+            QCOMPARE(path->font().pixelSize(), 12);
             QCOMPARE(path->alignment(), Qt::AlignCenter);
         }
         QVERIFY(!app().gData_FI);

@@ -245,6 +245,19 @@ private slots:
         QVERIFY(!app().gDABExpandedRows[7]);
     }
 
+    void noSelectedStationKeepsTheExpansionFlags()
+    {
+        dab::DabTables tables = dabtest::tablesWith({{2, false, QStringLiteral("Echo")}});
+        tables.commitTo(app());
+        app().gCFGVersion = 5;
+        app().gDABExpandedRows.fill(false);
+        app().gDABExpandedRows[7] = true;
+        page().showLoadedTables();
+        QCOMPARE(page().DABScanListBox->topLevelItemCount(), 0);
+        QCOMPARE(page().DABScanCntLabel->text(), QStringLiteral("No stations found!"));
+        QVERIFY(app().gDABExpandedRows[7]);
+    }
+
     void sortOrderAndDoubleClickRebuild()
     {
         dab::DabTables tables = threeEnsembles();

@@ -1,5 +1,7 @@
 #include "CfgFixture.h"
 
+#include <algorithm>
+
 #include <QtGlobal>
 
 namespace {
@@ -92,8 +94,9 @@ std::uint8_t CfgFixture::ensemble(int channel, bool selected)
 
 std::vector<std::uint8_t> CfgFixture::orderBlock(const std::vector<std::uint8_t> &ordinals)
 {
-    std::vector<std::uint8_t> block{0xB8};
-    block.insert(block.end(), ordinals.begin(), ordinals.end());
+    std::vector<std::uint8_t> block(ordinals.size() + 1);
+    block[0] = 0xB8;
+    std::copy(ordinals.begin(), ordinals.end(), block.begin() + 1);
     return block;
 }
 
