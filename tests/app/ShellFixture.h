@@ -48,6 +48,7 @@ inline void freshStart()
     App &state = app();
     state.gDropOpen = false;
     state.gData_FI.reset();
+    state.gFileOpenedFlag = false;
     state.gDABStationSort = true;
     state.gDABDialType = false;
     state.gDABExpandedRows.fill(false);

@@ -1,0 +1,332 @@
+#include "setfile/SetFileBuild.h"
+
+#include "cfgfile/CfgLayout.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace setfile {
+
+namespace {
+
+// The build buffer: records are appended, then kept or rolled back. It grows
+// as needed so that an oversized build can be seen and refused as a whole.
+class Buffer {
+public:
+    void append(std::int64_t value)
+    {
+        if (m_writePos < m_bytes.size())
+            m_bytes[m_writePos] = static_cast<std::uint8_t>(value & 0xFF);
+        else
+            m_bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        ++m_writePos;
+    }
+    // Byte k of the record under construction.
+    std::uint8_t recordByte(std::size_t k) const { return m_bytes[m_committed + k]; }
+    std::size_t recordLength() const { return m_writePos - m_committed; }
+    void keep() { m_committed = m_writePos; }
+    void rollBack() { m_writePos = m_committed; }
+    void keepIf(bool kept) { kept ? keep() : rollBack(); }
+
+    std::vector<std::uint8_t> kept() const
+    {
+        return {m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_committed)};
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_writePos = 0;
+    std::size_t m_committed = 0;
+};
+
+std::uint8_t imageByte(const RawImage &image, std::size_t index)
+{
+    return index < image.size() ? image[index] : 0;
+}
+
+void appendDeviceName(Buffer &buffer, const BuildInput &input)
+{
+    // Without a complete name field in the header there is nothing to compare.
+    const auto start = cfg::deviceNameStart(input.image, input.nameOffset);
+    if (!start)
+        return;
+    const QList<uint> codePoints = input.deviceName.toUcs4();
+    std::array<std::uint8_t, cfg::kDeviceNameLength> name{};
+    bool changed = false;
+    for (int i = 0; i < cfg::kDeviceNameLength; ++i) {
+        name[i] = i < codePoints.size() ? static_cast<std::uint8_t>(codePoints[i] & 0xFF) : 0;
+        if (name[i] != input.image[*start + i])
+            changed = true;
+    }
+    if (!changed)
+        return;
+    int sum = kDeviceNameMarker;
+    buffer.append(kDeviceNameMarker);
+    for (std::uint8_t byte : name) {
+        buffer.append(byte);
+        sum += byte;
+    }
+    buffer.append(-sum);
+    buffer.keep();
+}
+
+std::int64_t onesComplement(std::int64_t value) { return -(value + 1); }
+
+void appendBasic(Buffer &buffer, const BuildInput &input)
+{
+    const BasicValues &b = input.basic;
+    const bool from7 = input.cfgVersion >= 7;
+
+    std::int64_t flags = b.loudnessModeRow == 0 ? 2 : b.loudnessModeRow == 1 ? 3 : 0;
+    if (from7 ? b.statusLedButton == 0 : b.autoVolOn)
+        flags += 0x04;
+    if (b.tubeEnable)
+        flags += 0x08;
+    if (b.tubeSound)
+        flags += 0x10;
+    if (b.virtualLimitButton == 0)
+        flags += 0x20;
+    if (b.hdFm)
+        flags += 0x40;
+    if (b.hdAm)
+        flags += 0x80;
+
+    std::int64_t autoVol = std::int64_t(b.autoVol) ^ 0xE5;
+    if (from7)
+        autoVol = (autoVol & 0x7F) + (b.autoVolOn ? 0x80 : 0);
+
+    const std::int64_t xoverBits = (std::int64_t(b.xoverRow) ^ 1) * 64;
+
+    buffer.append(kBasicMarker);
+    buffer.append(flags);
+    buffer.append(std::int64_t(b.balance) ^ 0x7F);
+    buffer.append(std::int64_t(b.fader) ^ 0x7F);
+    buffer.append(std::int64_t(b.tone) ^ 0x7F);
+    buffer.append(autoVol);
+    buffer.append(onesComplement(b.treble));
+    buffer.append(onesComplement(b.mid));
+    buffer.append(onesComplement(b.bass));
+    buffer.append(((std::int64_t(b.loudness) ^ 3) & 0x0F) + 0xF0);
+    buffer.append((onesComplement(b.subwoofer) & 0x3F) + xoverBits);
+
+    bool differs = false;
+    for (int i = 0; i < 10; ++i)
+        differs |= buffer.recordByte(1 + i) != input.image[cfg::kBasicBlock + i];
+    // A factory reset of the module makes the basic settings moot.
+    buffer.keepIf(differs && !input.requests.qmxReset);
+}
+
+struct ResetFlag {
+    bool Requests::*request;
+    std::uint8_t from4;
+    std::uint8_t below4;
+};
+
+constexpr ResetFlag kResetFlags[] = {
+    {&Requests::qmxReset, 0x01, 0x01},
+    {&Requests::btReset, 0x20, 0x02},
+    {&Requests::dabScan, 0x0A, 0x04},
+    {&Requests::dabClear, 0x0C, 0x08},
+};
+
+void appendReset(Buffer &buffer, const BuildInput &input)
+{
+    std::uint8_t flags = 0;
+    for (const ResetFlag &flag : kResetFlags) {
+        if (input.requests.*flag.request)
+            flags |= input.cfgVersion >= 4 ? flag.from4 : flag.below4;
+    }
+    if (flags == 0)
+        return;
+    buffer.append(kResetMarker);
+    buffer.append(0x3C);
+    buffer.append(flags);
+    buffer.keep();
+}
+
+// Tuner steps of a frequency in kHz, truncated.
+std::uint32_t calibrationCount(std::uint32_t kHz, int freqConversion)
+{
+    if (freqConversion <= 0)
+        return 0;
+    return static_cast<std::uint32_t>((std::uint64_t(kHz) * 128 + 127) / std::uint64_t(freqConversion));
+}
+
+// Returns true when the kept record would send a reversed calibration span.
+bool appendSetup(Buffer &buffer, const BuildInput &input)
+{
+    if (input.page != kSetupPage)
+        return false;
+    const SetupBlock &s = input.setupLocal;
+    const RawImage &image = input.image;
+    bool changed = false;
+
+    buffer.append(kSetupMarker);
+    buffer.append(0xA5);
+    for (int i = 0; i <= 6; ++i) {
+        const int x = s[i] ^ image[cfg::kSetupBlock + i];
+        if (i == 4) {
+            // The high nibble is the radio's amplifier status: the setup
+            // version goes in its place and it never counts as a change.
+            buffer.append(std::int64_t(input.setupVersion) * 16 + (s[4] & 0x0F));
+            changed |= (x & 0x0F) != 0;
+        } else {
+            buffer.append(s[i]);
+            changed |= x != 0;
+        }
+    }
+
+    const bool gate = input.fver[1] > 0 || input.fver[0] >= 15;
+    bool reversed = false;
+    if (gate) {
+        const std::uint32_t low = s[8] + 256u * s[9];
+        const std::uint32_t high = s[10] + 256u * s[11];
+        reversed = high < low;
+        const std::uint32_t lowCount = calibrationCount(low, input.freqConversion);
+        const std::uint32_t spanCount = calibrationCount(high - low, input.freqConversion);
+        buffer.append(lowCount);
+        buffer.append(lowCount >> 8);
+        buffer.append(spanCount);
+        buffer.append(spanCount >> 8);
+        for (int i = 8; i <= 11; ++i)
+            changed |= s[i] != image[cfg::kSetupBlock + i];
+    }
+    buffer.keepIf(changed);
+    return changed && reversed;
+}
+
+bool hasDabTable(const BuildInput &input)
+{
+    return input.nameOffset + 32 < input.image[cfg::kHeaderLength];
+}
+
+void appendDabOrder(Buffer &buffer, const BuildInput &input)
+{
+    if (!hasDabTable(input) || input.cfgVersion < 5)
+        return;
+    const int active = std::clamp(input.activeCnt, 0, kMaxActive);
+    bool changed = false;
+    buffer.append(kDabOrderMarker);
+    buffer.append(input.image[cfg::kDabEchoByte]);
+    for (int i = 0; i < kMaxActive; ++i) {
+        if (i < active) {
+            buffer.append(input.reorder[i]);
+            changed |= input.reorder[i] != input.reorderCmp[i];
+        } else {
+            buffer.append(0xFF);
+        }
+    }
+    buffer.keepIf(changed);
+}
+
+// One channel's items: its ensemble byte, then its service bytes with the
+// sentinel bit above the stations of slots 2 and up.
+void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
+{
+    const auto &stations = input.fileBits[channel];
+    buffer.append(0x80 + channel + ((stations[1] & 0x01) ? 0x40 : 0));
+    const bool twoBits = input.cfgVersion == 0;
+    std::uint8_t acc = 1;
+    for (int slot = 2; slot <= kMaxStationSlot; ++slot) {
+        const std::uint8_t f = stations[slot];
+        if (f == 0) {
+            if (acc > 1) {
+                buffer.append(acc);
+                return;
+            }
+            continue;
+        }
+        acc = static_cast<std::uint8_t>(acc << (twoBits ? 2 : 1));
+        if (twoBits && (f & 0x80))
+            acc |= 2;
+        if (f & 0x01)
+            acc |= 1;
+        if (acc & 0x40) {
+            buffer.append(acc);
+            acc = 1;
+        }
+    }
+    if (acc > 1)
+        buffer.append(acc);
+}
+
+void appendDabSelection(Buffer &buffer, const BuildInput &input)
+{
+    if (!hasDabTable(input))
+        return;
+    buffer.append(kDabSelectMarker);
+    buffer.append(input.image[cfg::kDabEchoByte]);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (input.fileBits[channel][1] != 0)
+            appendChannel(buffer, input, channel);
+    }
+    bool differs = false;
+    for (std::size_t k = 1; k < buffer.recordLength(); ++k)
+        differs |= buffer.recordByte(k) != imageByte(input.image, cfg::kDabEchoByte + k - 1);
+    buffer.keepIf(differs && !input.requests.dabClear);
+}
+
+} // namespace
+
+BuildResult build(const BuildInput &input)
+{
+    Buffer buffer;
+    buffer.append(std::int64_t(input.setupVersion) * 16 + input.cfgVersion);
+    buffer.keep();
+    appendDeviceName(buffer, input);
+    appendBasic(buffer, input);
+    appendReset(buffer, input);
+    const bool reversed = appendSetup(buffer, input);
+    appendDabOrder(buffer, input);
+    appendDabSelection(buffer, input);
+
+    BuildResult result;
+    result.data = buffer.kept();
+    if (reversed)
+        result.refusal = Refusal::ReversedCalibration;
+    else if (result.data.size() > static_cast<std::size_t>(kMaxDataBytes))
+        result.refusal = Refusal::TooLarge;
+    return result;
+}
+
+std::uint8_t checkByte(const std::vector<std::uint8_t> &data)
+{
+    unsigned sum = 0;
+    for (std::uint8_t byte : data)
+        sum += byte;
+    return static_cast<std::uint8_t>((256 - sum % 256) % 256);
+}
+
+QByteArray fileBytes(const std::vector<std::uint8_t> &data)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data.data()), static_cast<qsizetype>(data.size()));
+    bytes.append(static_cast<char>(checkByte(data)));
+    return bytes;
+}
+
+bool differsFromBaseline(const std::vector<std::uint8_t> &data,
+                         const std::array<int, kSetFileCmpSize> &baseline, int baselineCount)
+{
+    if (static_cast<int>(data.size()) != baselineCount)
+        return true;
+    if (data.size() <= 1)
+        return false;   // the header byte alone is never compared
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (i >= baseline.size() || baseline[i] != data[i])
+            return true;
+    }
+    return false;
+}
+
+QByteArray usbModeFileBytes(int mode, const QString &sequenceLine, const QString &deviceLine)
+{
+    QByteArray bytes;
+    if (mode == 1)
+        bytes += sequenceLine.toLatin1();
+    bytes += "\r\n";
+    bytes += deviceLine.toLatin1();
+    return bytes;
+}
+
+} // namespace setfile

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/ConfigState.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Building the settings file "~QK_QMX.SET": a header byte, then only the
+// records that differ from the loaded configuration file or carry a request,
+// in a fixed order, then a check byte. No widgets and no App here: the caller
+// reads the pages and the state into a BuildInput.
+namespace setfile {
+
+// The most data bytes the radio takes (the file adds the check byte).
+inline constexpr int kMaxDataBytes = 141;
+
+// Record markers.
+inline constexpr std::uint8_t kDeviceNameMarker = 0x23;
+inline constexpr std::uint8_t kBasicMarker = 0x05;
+inline constexpr std::uint8_t kResetMarker = 0xC3;
+inline constexpr std::uint8_t kSetupMarker = 0x5A;
+inline constexpr std::uint8_t kDabOrderMarker = 0x21;
+inline constexpr std::uint8_t kDabSelectMarker = 0x09;
+
+inline constexpr int kSetupPage = 2;
+
+// The Basic page's settings controls as read at the build. A selection of -1
+// stands for "nothing selected".
+struct BasicValues {
+    int loudnessModeRow = 1;      // LoundessSelector
+    int treble = 0;               // TrebleSlider
+    int mid = 0;                  // MidSlider
+    int bass = 0;                 // BassSlider
+    int loudness = 12;            // LoudnessSlider
+    int subwoofer = 0;            // SubwooferSlider
+    int xoverRow = 2;             // XoverSelector
+    bool hdFm = true;             // HDFMCheckbox
+    bool hdAm = true;             // HDAMCheckbox
+    int balance = 128;            // BalanceSlider
+    int fader = 128;              // FaderSlider
+    int tone = 128;               // ToneSlider
+    bool autoVolOn = true;        // AutoVolCheckbox
+    int autoVol = 26;             // AutoVolSlider
+    bool tubeEnable = true;       // TubeEnableCheckbox
+    bool tubeSound = true;        // TubeSoundCheckbox
+    int virtualLimitButton = 0;   // VirtualControlsLimitRadioGroup
+    int statusLedButton = -1;     // StatusLEDRadioGroup
+};
+
+// The request check boxes of the Basic and DAB pages.
+struct Requests {
+    bool qmxReset = false;   // QMXResetCheckbox
+    bool btReset = false;    // BTResetCheckbox
+    bool dabScan = false;    // DABScanCheckBox
+    bool dabClear = false;   // DABClearCheckBox
+};
+
+// Everything one build reads. Defaults are the state before any file is
+// loaded, with the Basic page at its defaults.
+struct BuildInput {
+    BasicValues basic;
+    Requests requests;
+    QString deviceName;               // WPXDeviceNameText
+    int page = 0;                     // page showing in PagePanel1
+    SetupBlock setupLocal{};          // gSetupLocal
+    int setupVersion = 0;             // gSetupVersion
+    int cfgVersion = 0;               // gCFGVersion
+    VersionBytes fver{};              // gFver: 0 patch, 1 minor, 2 major
+    int nameOffset = 0;               // gCFGwithWPXNameOffset
+    int freqConversion = 167;         // gFreqConversion
+    RawImage image{};                 // gRawFileData
+    DabFileBits fileBits{};           // gDABFileBits
+    int activeCnt = 0;                // gDABActiveCnt
+    ReorderTable reorder{};           // gDABReorderTbl
+    ReorderTable reorderCmp{};        // gDABReorderTblCmp
+};
+
+enum class Refusal {
+    None,
+    TooLarge,              // more data bytes than the radio takes
+    ReversedCalibration,   // a calibration span that would be sent wrapped
+};
+
+struct BuildResult {
+    std::vector<std::uint8_t> data;   // the kept bytes, header first
+    Refusal refusal = Refusal::None;
+};
+
+BuildResult build(const BuildInput &input);
+
+// The byte that makes the whole file sum to 0 modulo 256.
+std::uint8_t checkByte(const std::vector<std::uint8_t> &data);
+// The settings file: the data followed by its check byte.
+QByteArray fileBytes(const std::vector<std::uint8_t> &data);
+
+// True when the data differs from the last save: another length, or more
+// than the header byte and some byte unequal.
+bool differsFromBaseline(const std::vector<std::uint8_t> &data,
+                         const std::array<int, kSetFileCmpSize> &baseline, int baselineCount);
+
+// Content of both USB playback mode files for the chosen mode (0 random,
+// 1 sequential): the sequence line (sequential only), CR LF, the device line,
+// byte for byte in Latin-1, with no line end at the end.
+QByteArray usbModeFileBytes(int mode, const QString &sequenceLine, const QString &deviceLine);
+
+} // namespace setfile

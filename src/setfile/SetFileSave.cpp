@@ -1,0 +1,133 @@
+#include "setfile/SetFileSave.h"
+
+#include "app/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace setfile {
+
+namespace {
+
+const QString kDriveHint = QStringLiteral("Check that the drive is inserted and not write-protected.");
+
+QString pathIn(const QString &folder, const QString &name)
+{
+    return QDir(QDir::fromNativeSeparators(folder)).filePath(name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // An uncommitted save file is discarded: no partial file is left.
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+// A file that is not there counts as removed.
+bool removeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(path);
+}
+
+void reportFailure(const QString &verb, const QString &name)
+{
+    BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), kDriveHint);
+}
+
+} // namespace
+
+WriteOutcome writeFiles(const WritePlan &plan)
+{
+    WriteOutcome outcome;
+    const QString setName = QString::fromLatin1(kSetFileName);
+    const QString setPath = pathIn(plan.folder, setName);
+    // The header byte alone means no record: the radio must find no file.
+    const bool writing = plan.data.size() > 1;
+    if (!(writing ? writeFile(setPath, fileBytes(plan.data)) : removeFile(setPath))) {
+        reportFailure(writing ? QStringLiteral("write") : QStringLiteral("remove"), setName);
+        return outcome;
+    }
+    outcome.settingsDone = true;
+
+    if (plan.usbFileBytes) {
+        for (const char *name : {kUsbFile0, kUsbFile1}) {
+            const QString usbName = QString::fromLatin1(name);
+            if (!writeFile(pathIn(plan.folder, usbName), *plan.usbFileBytes)) {
+                reportFailure(QStringLiteral("write"), usbName);
+                return outcome;
+            }
+        }
+    }
+    outcome.usbDone = true;
+    return outcome;
+}
+
+SaveDecision runSave(bool doSave, const BuildResult &build, const SaveContext &context)
+{
+    SaveDecision decision;
+    const bool refused = build.refusal != Refusal::None;
+    const bool dataDiffers = differsFromBaseline(build.data, context.baseline, context.baselineCount);
+    const bool usbChanged = context.usbSelection >= 0 && context.usbSelection != context.usbMode;
+
+    if (!doSave) {
+        decision.result = refused || dataDiffers || usbChanged;
+        return decision;
+    }
+
+    if (!refused && !dataDiffers && !usbChanged) {
+        BeepAlert(QStringLiteral("No changes!"));
+        return decision;
+    }
+    if (!context.cfgFile || context.folder.isEmpty() || !QFileInfo::exists(*context.cfgFile)) {
+        BeepAlert(QStringLiteral("Volume missing!"), QStringLiteral("Reinsert drive."));
+        return decision;
+    }
+    switch (build.refusal) {
+    case Refusal::TooLarge:
+        BeepAlert(QStringLiteral("Too many changes for one save!"),
+                  QStringLiteral("Save some of them, let the radio apply them, then open its new .CFG "
+                                 "file and save the rest."));
+        return decision;
+    case Refusal::ReversedCalibration:
+        BeepAlert(QStringLiteral("Hi freq is below Lo freq!"),
+                  QStringLiteral("Set Hi freq at or above Lo freq, or leave the Setup page to save "
+                                 "without the Setup variables."));
+        return decision;
+    case Refusal::None:
+        break;
+    }
+
+    WritePlan plan;
+    plan.folder = context.folder;
+    plan.data = build.data;
+    if (usbChanged)
+        plan.usbFileBytes = usbModeFileBytes(context.usbSelection, context.usbSequenceLine,
+                                             context.usbDeviceLine);
+    const WriteOutcome outcome = writeFiles(plan);
+    decision.baselineMoves = dataDiffers && outcome.settingsDone;
+    decision.usbModeMoves = usbChanged && outcome.usbDone;
+    decision.result = outcome.ok();
+    return decision;
+}
+
+void storeBaseline(const std::vector<std::uint8_t> &data,
+                   std::array<int, kSetFileCmpSize> &baseline, int &baselineCount)
+{
+    const std::size_t count = std::min(data.size(), baseline.size());
+    for (std::size_t i = 0; i < count; ++i)
+        baseline[i] = data[i];
+    baselineCount = static_cast<int>(count);
+}
+
+} // namespace setfile

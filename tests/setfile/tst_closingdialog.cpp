@@ -1,0 +1,161 @@
+#include "TestMain.h"
+
+#include "ScriptedUi.h"
+#include "app/MainWindow.h"
+#include "panels/PanelControls.h"
+#include "panels/basic/Container_Basic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSlider>
+#include <QTemporaryDir>
+
+namespace {
+
+enum { Save, DontSave, Cancel };
+
+// A version-6 file loaded by hand (see the save tests): the page at its
+// defaults reproduces it, the USB mode reads sequential.
+struct Loaded {
+    QTemporaryDir dir;
+
+    Loaded()
+    {
+        QFile cfg(dir.filePath(QStringLiteral("~QK_QMX.CFG")));
+        cfg.open(QIODevice::WriteOnly);
+        cfg.write("cfg");
+        cfg.close();
+        App &s = app();
+        s.gRawFileData.fill(0);
+        s.gRawFileData[2] = 31;
+        s.gRawFileData[3] = 0x16;
+        s.gRawFileData[6] = 0x60;
+        std::fill_n(s.gRawFileData.begin() + 20, 10, 0xFF);
+        s.gSetupLocal = {};
+        s.gCFGVersion = 6;
+        s.gSetupVersion = 6;
+        s.gCFGwithWPXNameOffset = 0;
+        s.gData_FI = QDir::toNativeSeparators(cfg.fileName());
+        s.gFIleDirectory = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
+        s.gFileOpenedFlag = true;
+        s.gUSBModeSequential = QStringLiteral("/::0");
+        s.gUSBModeDevice = QStringLiteral("D");
+        s.gUSBMode = 1;
+        s.gSetFileCmpData.fill(0);
+        s.gSetFileCmpCnt = 1;
+        MainWindow &window = MainWindow::instance();
+        window.SetDefaults();
+        window.SetPagePanel(MainWindow::PageBasic);
+        basic()->USBModeRadioGroup->setSelectedIndex(1);
+    }
+    static Container_Basic *basic() { return MainWindow::instance().Container_Basic_Panel(); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+    }
+};
+
+bool closing() { return MainWindow::instance().ClosingDialog(); }
+
+} // namespace
+
+class TestClosingDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingLoadedClosesWithoutAsking()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        app().gFileOpenedFlag = false;
+        loaded.basic()->TrebleSlider->setValue(1);
+        QVERIFY(MainWindow::instance().SaveSETFile(false));
+        QVERIFY(!closing());
+        QVERIFY(scripted.shown.isEmpty());
+        app().gFileOpenedFlag = true;
+    }
+
+    void unchangedLoadClosesWithoutAsking()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        QVERIFY(!closing());
+        QVERIFY(scripted.shown.isEmpty());
+    }
+
+    void usbModeChangeAsks()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        scripted.buttonAnswers = {Cancel};
+        QVERIFY(closing());
+        QCOMPARE(scripted.beeps, 0);
+        QCOMPARE(scripted.shown.size(), 1);
+        const Ui::Message &prompt = scripted.shown[0];
+        QCOMPARE(prompt.icon, Ui::Icon::Caution);
+        QCOMPARE(prompt.text, QStringLiteral("Do you want to save changes to the Radio before closing?"));
+        QCOMPARE(prompt.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+        QCOMPARE(prompt.buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
+        QCOMPARE(prompt.defaultButton, int(Save));
+        QCOMPARE(prompt.escapeButton, int(Cancel));
+        QCOMPARE(loaded.entries(), QStringList{"~QK_QMX.CFG"});
+
+        // Asked again at the next attempt.
+        scripted.buttonAnswers = {Cancel};
+        QVERIFY(closing());
+        QCOMPARE(scripted.shown.size(), 2);
+    }
+
+    void dontSaveWritesNothing()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        scripted.buttonAnswers = {DontSave};
+        QVERIFY(!closing());
+        QCOMPARE(loaded.entries(), QStringList{"~QK_QMX.CFG"});
+        QCOMPARE(app().gSetFileCmpCnt, 1);
+    }
+
+    void saveClosesAfterAGoodSave()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        scripted.buttonAnswers = {Save};
+        QVERIFY(!closing());
+        QCOMPARE(scripted.shown.size(), 1);
+        QCOMPARE(loaded.entries(), (QStringList{"~QK_QMX.CFG", "~QK_QMX.SET", "~QK_USB0.TXT", "~QK_USB1.TXT"}));
+        QVERIFY(!closing());
+        QCOMPARE(scripted.shown.size(), 1);
+    }
+
+    void failedSaveKeepsTheWindow_data()
+    {
+        QTest::addColumn<bool>("driveGone");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("write fails") << false << "Could not write ~QK_QMX.SET!";
+        QTest::newRow("drive gone") << true << "Volume missing!";
+    }
+    void failedSaveKeepsTheWindow()
+    {
+        QFETCH(bool, driveGone);
+        QFETCH(QString, message);
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        if (driveGone)
+            app().gData_FI.reset();
+        else
+            QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_QMX.SET")));
+        scripted.buttonAnswers = {Save};
+        QVERIFY(closing());
+        QCOMPARE(scripted.texts(),
+                 (QStringList{"Do you want to save changes to the Radio before closing?", message}));
+    }
+};
+
+QMX_TEST_MAIN(TestClosingDialog)
+#include "tst_closingdialog.moc"

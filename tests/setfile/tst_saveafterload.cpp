@@ -1,0 +1,217 @@
+// Saving and closing after a real load of a configuration file.
+#include "CfgFixture.h"
+#include "ScriptedUi.h"
+#include "TestMain.h"
+
+#include "app/MainWindow.h"
+#include "app/Preferences.h"
+#include "panels/PanelControls.h"
+#include "panels/basic/Container_Basic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSlider>
+#include <QTemporaryDir>
+
+namespace {
+
+enum { Save, DontSave, Cancel };
+
+MainWindow &window() { return MainWindow::instance(); }
+Container_Basic *basic() { return window().Container_Basic_Panel(); }
+
+// A file in the form the writer packs: ensembles in ascending channel order
+// and no order block, so an unedited load reproduces every record. Channel 2
+// has one selected station; channel 5 seven, slots 1, 4, 5 and 7 selected.
+CfgFixture writersOwnForm()
+{
+    CfgFixture f = CfgFixture::complete();
+    f.dabEchoByte = 0x35;
+    f.dabTable = {0xC2, 0xC5, 0x4D};
+    f.names = CfgFixture::ebuLatin("News") + CfgFixture::ebuLatin("Alpha") + CfgFixture::ebuLatin("Jazz")
+        + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two") + CfgFixture::ebuLatin("Three")
+        + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five") + CfgFixture::ebuLatin("Six")
+        + CfgFixture::ebuLatin("Seven");
+    return f;
+}
+
+// The default device line of that radio's module.
+const QByteArray kDeviceLine("Zantor Design WPX-4.2.7");
+
+int byteSum(const QByteArray &bytes)
+{
+    int sum = 0;
+    for (char byte : bytes)
+        sum += static_cast<std::uint8_t>(byte);
+    return sum % 256;
+}
+
+} // namespace
+
+class TestSaveAfterLoad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = QDir::toNativeSeparators(m_dir->filePath(QString::fromLatin1(name)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QByteArray read(const char *name) const
+    {
+        QFile file(m_dir->filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList entries() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                             QDir::Name);
+    }
+    // Loads the file quietly, as the radio wrote it.
+    void load(const CfgFixture &fixture)
+    {
+        ScriptedUi quiet;
+        window().OpenCFGFile(write("~QK_QMX.CFG", fixture.build()));
+        QVERIFY(quiet.shown.isEmpty());
+        QVERIFY(app().gFileOpenedFlag);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!Preferences())
+            PreferencesModule::Initialize(QStringLiteral("Zantor_QMX_Configurator"));
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        window().SetPagePanel(MainWindow::PageBasic);
+    }
+    void cleanup()
+    {
+        delete MainWindow::existing();
+        app().gFileOpenedFlag = false;
+    }
+
+    void unchangedLoadOfTheWritersFormHasNothingToSave()
+    {
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        QVERIFY(!window().SaveSETFile(false));
+        QVERIFY(!window().SaveSETFile(true));
+        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.texts(), QStringList{"No changes!"});
+        QCOMPARE(entries(), QStringList{"~QK_QMX.CFG"});
+        QVERIFY(!window().ClosingDialog());
+        QCOMPARE(scripted.shown.size(), 1);
+    }
+
+    void otherTableOrderCountsAsChanged()
+    {
+        CfgFixture descending = writersOwnForm();
+        descending.dabTable = {0xC5, 0x4D, 0xC2};
+        descending.names = CfgFixture::ebuLatin("Jazz") + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two")
+            + CfgFixture::ebuLatin("Three") + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five")
+            + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven") + CfgFixture::ebuLatin("News")
+            + CfgFixture::ebuLatin("Alpha");
+        load(descending);
+        QVERIFY(window().SaveSETFile(false));
+    }
+
+    void editSavesAFileThatSumsToZero()
+    {
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        basic()->TrebleSlider->setValue(1);
+        QVERIFY(window().SaveSETFile(true));
+        const QByteArray file = read("~QK_QMX.SET");
+        QCOMPARE(file.toHex(' '), QByteArray("67 05 ff ff ff ff ff fe ff ff ff ff 9f"));
+        QCOMPARE(byteSum(file), 0);
+        QVERIFY(!window().SaveSETFile(false));
+    }
+
+    void usbModeRoundTrip()
+    {
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
+        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QVERIFY(window().SaveSETFile(true));
+        QVERIFY(scripted.shown.isEmpty());
+        QCOMPARE(read("~QK_USB0.TXT"), "\r\n" + kDeviceLine);
+        QCOMPARE(read("~QK_USB1.TXT"), "\r\n" + kDeviceLine);
+        QCOMPARE(entries(), (QStringList{"~QK_QMX.CFG", "~QK_USB0.TXT", "~QK_USB1.TXT"}));
+
+        // The radio's next file is read with the mode just written.
+        load(writersOwnForm());
+        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 0);
+        QVERIFY(!window().SaveSETFile(false));
+    }
+
+    void usbLinesReadAreWrittenBackUnchanged()
+    {
+        const QByteArray modeFile("/:\xE9:1\r\nCaf\xE9 \xA9");
+        write("~QK_USB0.TXT", modeFile);
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 1);
+        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QVERIFY(window().SaveSETFile(true));
+        QCOMPARE(read("~QK_USB1.TXT"), QByteArray("\r\nCaf\xE9 \xA9"));
+        basic()->USBModeRadioGroup->setSelectedIndex(1);
+        QVERIFY(window().SaveSETFile(true));
+        QCOMPARE(read("~QK_USB0.TXT"), modeFile);
+        QCOMPARE(read("~QK_USB1.TXT"), modeFile);
+    }
+
+    void closingTheWindow_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QStringList>("written");
+        const QStringList none{"~QK_QMX.CFG"};
+        QTest::newRow("cancel, then don't save") << QList<int>{Cancel, DontSave} << false << true << none;
+        QTest::newRow("save") << QList<int>{Save} << false << true
+                              << QStringList{"~QK_QMX.CFG", "~QK_USB0.TXT", "~QK_USB1.TXT"};
+        QTest::newRow("save fails") << QList<int>{Save} << true << false << none;
+    }
+    void closingTheWindow()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, blocked);
+        QFETCH(bool, closes);
+        QFETCH(QStringList, written);
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        scripted.buttonAnswers = answers;
+        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        if (blocked)
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("~QK_USB0.TXT")));
+        MainWindow &shown = window();
+        // Every attempt but the last is cancelled and leaves the window open.
+        for (int attempt = 1; attempt < answers.size(); ++attempt) {
+            QVERIFY(!shown.close());
+            QVERIFY(shown.isVisible());
+        }
+        QCOMPARE(shown.close(), closes);
+        QCOMPARE(scripted.texts().count(
+                     QStringLiteral("Do you want to save changes to the Radio before closing?")),
+                 answers.size());
+        QCOMPARE(scripted.beeps, blocked ? 1 : 0);
+        QStringList expected = written;
+        if (blocked)
+            expected.append(QStringLiteral("~QK_USB0.TXT"));
+        expected.sort();
+        QCOMPARE(entries(), expected);
+        if (!closes)
+            QVERIFY(shown.isVisible());
+    }
+};
+
+QMX_TEST_MAIN(TestSaveAfterLoad)
+#include "tst_saveafterload.moc"

@@ -1,0 +1,330 @@
+#include "TestMain.h"
+
+#include "ScriptedUi.h"
+#include "app/MainWindow.h"
+#include "dab/Container_DAB.h"
+#include "panels/PanelControls.h"
+#include "panels/basic/Container_Basic.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kDevice("Zantor Design WPX-3.0.0");
+
+// The state a load of a version-6 file leaves, laid out by hand: header
+// length 31 (no DAB table), setup block 0x11.., basic block all 0xFF (what the
+// page's defaults give), USB mode sequential.
+struct Loaded {
+    QTemporaryDir dir;
+
+    Loaded()
+    {
+        QFile cfg(dir.filePath(QStringLiteral("~QK_QMX.CFG")));
+        cfg.open(QIODevice::WriteOnly);
+        cfg.write("cfg");
+        cfg.close();
+
+        App &s = app();
+        s.gRawFileData.fill(0);
+        s.gRawFileData[2] = 31;
+        s.gRawFileData[3] = 0x16;
+        s.gRawFileData[4] = 0x31;
+        s.gRawFileData[5] = 0x1A;
+        s.gRawFileData[6] = 0x60;
+        for (int i = 0; i < 12; ++i)
+            s.gRawFileData[8 + i] = s.gSetupLocal[i] = static_cast<std::uint8_t>(0x11 * (i + 1));
+        std::fill_n(s.gRawFileData.begin() + 20, 10, 0xFF);
+        s.gCFGVersion = 6;
+        s.gSetupVersion = 6;
+        s.gFver = {0x1A, 1, 3, 0};
+        s.gCFGwithWPXNameOffset = 0;
+        s.gDABFileBits = {};
+        s.gDABActiveCnt = 0;
+        s.gData_FI = QDir::toNativeSeparators(cfg.fileName());
+        s.gFIleDirectory = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
+        s.gFileOpenedFlag = true;
+        s.gUSBModeSequential = QStringLiteral("/::0");
+        s.gUSBModeDevice = QString::fromLatin1(kDevice);
+        s.gUSBMode = 1;
+        s.gSetFileCmpData.fill(0);
+        s.gSetFileCmpCnt = 1;
+
+        MainWindow &window = MainWindow::instance();
+        window.SetDefaults();
+        window.SetPagePanel(MainWindow::PageBasic);
+        basic()->USBModeRadioGroup->setSelectedIndex(1);
+    }
+
+    static Container_Basic *basic() { return MainWindow::instance().Container_Basic_Panel(); }
+    static Container_DAB *dab() { return MainWindow::instance().Container_DAB_Panel(); }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QByteArray read(const char *name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool has(const char *name) const { return QFileInfo::exists(path(name)); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+    }
+};
+
+int byteSum(const QByteArray &bytes)
+{
+    int sum = 0;
+    for (char byte : bytes)
+        sum += static_cast<std::uint8_t>(byte);
+    return sum % 256;
+}
+
+bool save(bool doSave) { return MainWindow::instance().SaveSETFile(doSave); }
+
+} // namespace
+
+class TestSaveSetFile : public QObject {
+    Q_OBJECT
+private slots:
+    void unchangedLoadHasNothingToSave()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        QVERIFY(!save(false));
+        QVERIFY(scripted.shown.isEmpty());
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.texts(), QStringList{"No changes!"});
+        QCOMPARE(loaded.entries(), QStringList{"~QK_QMX.CFG"});
+    }
+
+    void editWritesThenEditBackRemoves()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        QVERIFY(save(false));
+        QVERIFY(save(true));
+        QVERIFY(scripted.shown.isEmpty());
+        const QByteArray file = loaded.read("~QK_QMX.SET");
+        QCOMPARE(file.toHex(' '), QByteArray("66 05 ff ff ff ff ff fe ff ff ff ff a0"));
+        QCOMPARE(byteSum(file), 0);
+        QCOMPARE(app().gSetFileCmpCnt, 12);
+        QCOMPARE(app().gSetFileCmpData[7], 0xFE);
+        QVERIFY(!save(false));
+
+        loaded.basic()->TrebleSlider->setValue(0);
+        QVERIFY(save(false));
+        QVERIFY(save(true));
+        QVERIFY(!loaded.has("~QK_QMX.SET"));
+        QCOMPARE(app().gSetFileCmpCnt, 1);
+        QVERIFY(!save(false));
+    }
+
+    void requestsStayCheckedAfterSave()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        loaded.basic()->QMXResetCheckbox->setChecked(true);
+        loaded.dab()->DABScanCheckBox->setChecked(true);
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 c3 3c 0b 90"));
+        QVERIFY(loaded.basic()->QMXResetCheckbox->isChecked());
+        QVERIFY(loaded.dab()->DABScanCheckBox->isChecked());
+        QCOMPARE(loaded.basic()->TrebleSlider->value(), 1);
+        QVERIFY(!save(false));
+    }
+
+    void usbModeChangeAlone()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QVERIFY(save(false));
+        QVERIFY(save(true));
+        QVERIFY(scripted.shown.isEmpty());
+        QCOMPARE(loaded.read("~QK_USB0.TXT"), "\r\n" + kDevice);
+        QCOMPARE(loaded.read("~QK_USB1.TXT"), "\r\n" + kDevice);
+        QVERIFY(!loaded.has("~QK_QMX.SET"));
+        QCOMPARE(app().gUSBMode, 0);
+        QCOMPARE(app().gSetFileCmpCnt, 1);
+        QVERIFY(!save(false));
+
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(1);
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_USB0.TXT"), "/::0\r\n" + kDevice);
+        QCOMPARE(app().gUSBMode, 1);
+    }
+
+    void volumeMissing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("no file") << 0;
+        QTest::newRow("no folder") << 1;
+        QTest::newRow("file gone") << 2;
+    }
+    void volumeMissing()
+    {
+        QFETCH(int, how);
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        if (how == 0)
+            app().gData_FI.reset();
+        else if (how == 1)
+            app().gFIleDirectory.clear();
+        else
+            QVERIFY(QFile::remove(*app().gData_FI));
+        QVERIFY(save(false));
+        QVERIFY(scripted.shown.isEmpty());
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.beeps, 1);
+        QCOMPARE(scripted.texts(), QStringList{"Volume missing!"});
+        QCOMPARE(scripted.shown[0].explanation, QStringLiteral("Reinsert drive."));
+        QCOMPARE(app().gSetFileCmpCnt, 1);
+        QCOMPARE(app().gUSBMode, 1);
+        QVERIFY(!loaded.has("~QK_QMX.SET"));
+        QVERIFY(!loaded.has("~QK_USB0.TXT"));
+    }
+
+    void failedWriteKeepsTheChange()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->TrebleSlider->setValue(1);
+        QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_QMX.SET")));
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.texts(), QStringList{"Could not write ~QK_QMX.SET!"});
+        QCOMPARE(app().gSetFileCmpCnt, 1);
+        QCOMPARE(loaded.entries(), (QStringList{"~QK_QMX.CFG", "~QK_QMX.SET"}));
+        QVERIFY(save(false));
+
+        QVERIFY(QDir(loaded.dir.path()).rmdir(QStringLiteral("~QK_QMX.SET")));
+        QVERIFY(save(true));
+        QCOMPARE(byteSum(loaded.read("~QK_QMX.SET")), 0);
+    }
+
+    void failedSecondUsbFileKeepsTheMode()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_USB1.TXT")));
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.texts(), QStringList{"Could not write ~QK_USB1.TXT!"});
+        QCOMPARE(app().gUSBMode, 1);
+        QVERIFY(save(false));
+    }
+
+    void setupRecordFollowsThePageShowing()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        MainWindow &window = MainWindow::instance();
+        app().gSetupLocal[0] = 0x10;
+        QVERIFY(!save(false));   // only on the Setup page
+        window.SetPagePanel(MainWindow::PageSetup);
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").left(9).toHex(' '),
+                 QByteArray("66 5a a5 10 22 33 44 65 66"));
+        QCOMPARE(loaded.read("~QK_QMX.SET").size(), 1 + 13 + 1);
+        QVERIFY(!save(false));
+        window.SetPagePanel(MainWindow::PageBasic);
+        QVERIFY(save(false));
+    }
+
+    void reversedCalibrationIsRefused()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageSetup);
+        app().gSetupLocal[8] = 0xB8;   // low 1720 kHz
+        app().gSetupLocal[9] = 0x06;
+        app().gSetupLocal[10] = 0x08;  // high 520 kHz
+        app().gSetupLocal[11] = 0x02;
+        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QVERIFY(save(false));
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.texts(), QStringList{"Hi freq is below Lo freq!"});
+        QCOMPARE(loaded.entries(), QStringList{"~QK_QMX.CFG"});
+        QCOMPARE(app().gUSBMode, 1);
+
+        window.SetPagePanel(MainWindow::PageBasic);
+        QVERIFY(save(true));
+        QVERIFY(loaded.has("~QK_USB0.TXT"));
+    }
+
+    void deviceNameFromTheField()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        App &s = app();
+        s.gRawFileData[2] = 70;
+        s.gCFGwithWPXNameOffset = 32;
+        s.gRawFileData[37] = 'Q';
+        loaded.basic()->WPXDeviceNameText->setText(QStringLiteral("Q"));
+        QVERIFY(!save(false));
+        loaded.basic()->WPXDeviceNameText->setText(QStringLiteral("abc"));
+        QVERIFY(save(true));
+        const QByteArray file = loaded.read("~QK_QMX.SET");
+        QCOMPARE(file.size(), 36);
+        QCOMPARE(file.mid(1, 4).toHex(' '), QByteArray("23 61 62 63"));
+    }
+
+    void dabSelectionAndClearRequest()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        App &s = app();
+        s.gRawFileData[2] = 40;
+        s.gRawFileData[30] = 0xE5;
+        s.gRawFileData[31] = 0xCC;   // channel 12, slot 1 selected
+        s.gRawFileData[32] = 0x59;
+        s.gRawFileData[33] = 0x05;
+        const std::uint8_t flags[] = {0x41, 0x40, 0x41, 0x41, 0x40, 0x40, 0x41, 0x40, 0x41};
+        for (int slot = 1; slot <= 9; ++slot)
+            s.gDABFileBits[12][slot] = flags[slot - 1];
+        QVERIFY(!save(false));
+
+        s.gDABFileBits[12][2] = 0x41;
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 09 e5 cc 79 05 62"));
+
+        loaded.dab()->DABClearCheckBox->setChecked(true);
+        QVERIFY(save(true));
+        QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 c3 3c 0c 8f"));
+        QVERIFY(loaded.dab()->DABClearCheckBox->isChecked());
+        s.gDABFileBits = {};
+    }
+
+    void nothingLoadedIsAMissingVolume()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        App &s = app();
+        s.gRawFileData.fill(0xFF);
+        std::fill_n(s.gSetupLocal.begin(), kSetupBytes, 0xFF);
+        s.gCFGVersion = s.gSetupVersion = 0;
+        s.gData_FI.reset();
+        s.gFIleDirectory.clear();
+        s.gSetFileCmpCnt = 0;
+        QVERIFY(save(false));
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.texts(), QStringList{"Volume missing!"});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("~QK_QMX.SET")));
+    }
+};
+
+QMX_TEST_MAIN(TestSaveSetFile)
+#include "tst_savesetfile.moc"
