@@ -371,6 +371,12 @@ private slots:
             for (int i = 8; i < 12; ++i)
                 in.image[kSetup + i] = in.setupLocal[i];
         }) << false;
+        QTest::newRow("as the file holds it, another byte edited") << Edit([](BuildInput &in) {
+            setCalibration(in, 1720, 520);
+            for (int i = 8; i < 12; ++i)
+                in.image[kSetup + i] = in.setupLocal[i];
+            in.setupLocal[0] = 0x13;
+        }) << true;
     }
     void reversedCalibration()
     {
