@@ -45,8 +45,23 @@ void reportFailure(const QString &verb, const QString &name)
     BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), kDriveHint);
 }
 
-} // namespace
+// What to put on disk: the settings data (the header byte alone removes the
+// settings file) and, when the USB playback mode changed, the content of both
+// mode files.
+struct WritePlan {
+    QString folder;                          // ends with the path separator
+    std::vector<std::uint8_t> data;
+    std::optional<QByteArray> usbFileBytes;
+};
 
+struct WriteOutcome {
+    bool settingsDone = false;   // the settings file was written or removed
+    bool usbDone = false;        // both mode files were written (or none were due)
+    bool ok() const { return settingsDone && usbDone; }
+};
+
+// Writes the settings file, then "~QK_USB0.TXT", then "~QK_USB1.TXT"; the
+// first failure is reported with a beep and an alert and ends the writing.
 WriteOutcome writeFiles(const WritePlan &plan)
 {
     WriteOutcome outcome;
@@ -72,6 +87,8 @@ WriteOutcome writeFiles(const WritePlan &plan)
     outcome.usbDone = true;
     return outcome;
 }
+
+} // namespace
 
 SaveDecision runSave(bool doSave, const BuildResult &build, const SaveContext &context)
 {

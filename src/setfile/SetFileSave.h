@@ -2,7 +2,6 @@
 
 #include "setfile/SetFileBuild.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -18,25 +17,6 @@ namespace setfile {
 inline constexpr char kSetFileName[] = "~QK_QMX.SET";
 inline constexpr char kUsbFile0[] = "~QK_USB0.TXT";
 inline constexpr char kUsbFile1[] = "~QK_USB1.TXT";
-
-// What to put on disk: the settings data (the header byte alone removes the
-// settings file) and, when the USB playback mode changed, the content of both
-// mode files.
-struct WritePlan {
-    QString folder;                          // ends with the path separator
-    std::vector<std::uint8_t> data;
-    std::optional<QByteArray> usbFileBytes;
-};
-
-struct WriteOutcome {
-    bool settingsDone = false;   // the settings file was written or removed
-    bool usbDone = false;        // both mode files were written (or none were due)
-    bool ok() const { return settingsDone && usbDone; }
-};
-
-// Writes the settings file, then "~QK_USB0.TXT", then "~QK_USB1.TXT"; the
-// first failure is reported with a beep and an alert and ends the writing.
-WriteOutcome writeFiles(const WritePlan &plan);
 
 // What one call of the save operation sees besides the build.
 struct SaveContext {

@@ -1,60 +1,19 @@
 #include "TestMain.h"
 
+#include "LoadedByHand.h"
 #include "ScriptedUi.h"
 #include "app/MainWindow.h"
 #include "panels/PanelControls.h"
 #include "panels/basic/Container_Basic.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSlider>
-#include <QTemporaryDir>
 
 namespace {
 
 enum { Save, DontSave, Cancel };
 
-// A version-6 file loaded by hand (see the save tests): the page at its
-// defaults reproduces it, the USB mode reads sequential.
-struct Loaded {
-    QTemporaryDir dir;
-
-    Loaded()
-    {
-        QFile cfg(dir.filePath(QStringLiteral("~QK_QMX.CFG")));
-        cfg.open(QIODevice::WriteOnly);
-        cfg.write("cfg");
-        cfg.close();
-        App &s = app();
-        s.gRawFileData.fill(0);
-        s.gRawFileData[2] = 31;
-        s.gRawFileData[3] = 0x16;
-        s.gRawFileData[6] = 0x60;
-        std::fill_n(s.gRawFileData.begin() + 20, 10, 0xFF);
-        s.gSetupLocal = {};
-        s.gCFGVersion = 6;
-        s.gSetupVersion = 6;
-        s.gCFGwithWPXNameOffset = 0;
-        s.gData_FI = QDir::toNativeSeparators(cfg.fileName());
-        s.gFIleDirectory = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
-        s.gFileOpenedFlag = true;
-        s.gUSBModeSequential = QStringLiteral("/::0");
-        s.gUSBModeDevice = QStringLiteral("D");
-        s.gUSBMode = 1;
-        s.gSetFileCmpData.fill(0);
-        s.gSetFileCmpCnt = 1;
-        MainWindow &window = MainWindow::instance();
-        window.SetDefaults();
-        window.SetPagePanel(MainWindow::PageBasic);
-        basic()->USBModeRadioGroup->setSelectedIndex(1);
-    }
-    static Container_Basic *basic() { return MainWindow::instance().Container_Basic_Panel(); }
-    QStringList entries() const
-    {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                          QDir::Name);
-    }
-};
+using Loaded = LoadedByHand;
 
 bool closing() { return MainWindow::instance().ClosingDialog(); }
 

@@ -3,13 +3,16 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
+#include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "panels/PanelControls.h"
 #include "panels/basic/Container_Basic.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -210,6 +213,35 @@ private slots:
         QCOMPARE(entries(), expected);
         if (!closes)
             QVERIFY(shown.isVisible());
+    }
+
+    // Quit goes through the same prompt: Cancel, or a Save that does not go
+    // through, keeps the window and the run.
+    void quitIsCancelled_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("cancel") << int(Cancel) << false;
+        QTest::newRow("save fails") << int(Save) << true;
+    }
+    void quitIsCancelled()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, blocked);
+        load(writersOwnForm());
+        ScriptedUi scripted;
+        scripted.buttonAnswers = {answer};
+        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        if (blocked)
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("~QK_USB0.TXT")));
+        QPointer<MainWindow> alive(&window());
+        window().menus()->FileQuit->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(alive);
+        QVERIFY(alive->isVisible());
+        QCOMPARE(scripted.texts().first(),
+                 QStringLiteral("Do you want to save changes to the Radio before closing?"));
+        QCOMPARE(scripted.shown.size(), blocked ? 2 : 1);
     }
 };
 

@@ -103,6 +103,16 @@ private slots:
         }
     }
 
+    void setupRecordBeforeLoad()
+    {
+        // Version nibble 0 in place of the amplifier status, no counts (no
+        // firmware yet); kept only once the block is edited.
+        BuildInput in = beforeLoad();
+        in.page = setfile::kSetupPage;
+        in.setupLocal[0] = 0xFE;
+        QCOMPARE(records(in), QByteArray("5a a5 fe ff ff ff 0f ff ff"));
+    }
+
     void deviceName_data()
     {
         QTest::addColumn<int>("nameOffset");
@@ -183,10 +193,17 @@ private slots:
             << 6 << Edit([](BuildInput &in) { in.basic.autoVolOn = false; }) << basicWith(0, 0xFB);
         QTest::newRow("autovol off, version 7")
             << 7 << Edit([](BuildInput &in) { in.basic.autoVolOn = false; }) << basicWith(4, 0x7F);
-        QTest::newRow("autovol 20 off, version 7") << 7 << Edit([](BuildInput &in) {
-            in.basic.autoVolOn = false;
-            in.basic.autoVol = 20;
-        }) << basicWith(4, 0x71);
+        const auto autoVolOff = [](int value) {
+            return Edit([=](BuildInput &in) {
+                in.basic.autoVolOn = false;
+                in.basic.autoVol = value;
+            });
+        };
+        QTest::newRow("autovol 20 off, version 7") << 7 << autoVolOff(20) << basicWith(4, 0x71);
+        QTest::newRow("autovol 40 off, version 7") << 7 << autoVolOff(40) << basicWith(4, 0x4D);
+        QTest::newRow("autovol 60 off, version 7") << 7 << autoVolOff(60) << basicWith(4, 0x59);
+        QTest::newRow("autovol 60 on, version 7") << 7 << Edit([](BuildInput &in) { in.basic.autoVol = 60; })
+                                                  << basicWith(4, 0xD9);
         QTest::newRow("status LED 1, version 7")
             << 7 << Edit([](BuildInput &in) { in.basic.statusLedButton = 1; }) << basicWith(0, 0xFB);
         QTest::newRow("status LED none, version 7")
@@ -354,6 +371,12 @@ private slots:
             for (int i = 8; i < 12; ++i)
                 in.image[kSetup + i] = in.setupLocal[i];
         }) << false;
+        QTest::newRow("as the file holds it, another byte edited") << Edit([](BuildInput &in) {
+            setCalibration(in, 1720, 520);
+            for (int i = 8; i < 12; ++i)
+                in.image[kSetup + i] = in.setupLocal[i];
+            in.setupLocal[0] = 0x13;
+        }) << true;
     }
     void reversedCalibration()
     {
@@ -390,6 +413,10 @@ private slots:
             in.activeCnt = 3;
             in.reorder = in.reorderCmp = {0, 1, 2};
         }) << QByteArray();
+        QTest::newRow("kept with a clear request") << 5 << 40 << Edit([=](BuildInput &in) {
+            moved(in);
+            in.requests.dabClear = true;
+        }) << "c3 3c 0c " + movedRecord;
         QTest::newRow("none active") << 5 << 40 << Edit([](BuildInput &in) {
             in.reorder = {2, 0, 1};
         }) << QByteArray();
