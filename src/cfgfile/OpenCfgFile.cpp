@@ -162,7 +162,7 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
     // leaves everything as it was, so edits of the file open can be saved.
     QString path;
     if (cfgFile) {
-        path = *cfgFile;
+        path = QDir::toNativeSeparators(*cfgFile);
     } else {
         const QString chosen = ui().chooseOpenFile(QString(), kOpenFilter);
         if (chosen.isEmpty())
