@@ -98,6 +98,7 @@ private slots:
     void secondLoadDuringAlertIsRefused();
     void shorterFileClearsTheRest();
     void radioWithoutDab();
+    void everyGateClosed();
     void versionZeroFile();
     void usbModeFromTheFolder();
 };
@@ -412,6 +413,52 @@ void TestOpenCfgFile::radioWithoutDab()
     QVERIFY(isCaptionBold(basic()->HDRadioBox));
     // The DAB page keeps the earlier rows but cannot be reached.
     QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+}
+
+void TestOpenCfgFile::everyGateClosed()
+{
+    loadRadio();
+    CfgFixture f = radio();
+    f.formatByte = 0x16;
+    f.statusFlags = 0x00;   // no card, balance and fader not usable
+    // Physical balance and fader, physical tone control, bi-colour LED, no
+    // tube emulation, virtual responsiveness 01.
+    f.setup = {0x00, 0x40, 0x30, 0x02, 0xFF, 0x80, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00};
+    // UserFlags 0x01: every group bit clear; balance, fader and tone 0.
+    f.basic = {0x01, 0x7F, 0x7F, 0x7F, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    f.names = CfgFixture::ebuLatin("Jazz") + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two")
+        + CfgFixture::ebuLatin("Three") + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five")
+        + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven") + CfgFixture::ebuLatin("News")
+        + CfgFixture::ebuLatin("Alpha");
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("gated.CFG"), f.build()));
+    QVERIFY(scripted.shown.isEmpty());
+
+    Container_Basic *b = basic();
+    QCOMPARE(b->LoundessSelector->currentText(), QStringLiteral("EQ On"));
+    for (QSlider *slider : {b->BalanceSlider, b->FaderSlider, b->ToneSlider}) {
+        QCOMPARE(slider->value(), 128);
+        QVERIFY(!slider->isEnabled());
+    }
+    // Below version 7 the auto-volume switch is UserFlags bit 2.
+    QCOMPARE(b->AutoVolSlider->value(), 26);
+    QVERIFY(!b->AutoVolCheckbox->isChecked());
+    QVERIFY(!b->AutoVolSlider->isEnabled());
+    for (QCheckBox *box : {b->TubeEnableCheckbox, b->TubeSoundCheckbox, b->HDFMCheckbox, b->HDAMCheckbox}) {
+        QVERIFY(box->isChecked());
+        QVERIFY(!box->isEnabled());
+    }
+    QVERIFY(!isCaptionBold(b->TubeEmulationBox));
+    QVERIFY(!isCaptionBold(b->HDRadioBox));
+    QCOMPARE(b->VirtualControlsLimitRadioGroup->selectedIndex(), -1);
+    QVERIFY(!b->VirtualControlsLimitRadioGroup->isEnabled());
+    QVERIFY(!isCaptionBold(b->VirtualControlsLimitRadioGroup));
+    QCOMPARE(b->StatusLEDRadioGroup->selectedIndex(), 0);
+    QVERIFY(!b->StatusLEDRadioGroup->isEnabled());
+    QVERIFY(!isCaptionBold(b->StatusLEDBox));
+    // No digital-radio card: no DAB page.
+    QVERIFY(!b->DABButton->isVisibleTo(b));
+    QCOMPARE(b->InfoButton1->x(), 231);
 }
 
 void TestOpenCfgFile::versionZeroFile()
