@@ -75,8 +75,9 @@ void commit(App &state, const cfg::Loaded &loaded)
     }
     state.gSetFileCmpData.fill(0);
     state.gSetFileCmpCnt = 1;
-    state.gFver = header.fver;
-    state.gOver = header.over;
+    // Element 3 of either version is not the file's.
+    std::copy_n(header.fver.begin(), 3, state.gFver.begin());
+    std::copy_n(header.over.begin(), 3, state.gOver.begin());
 }
 
 void fillBasicPage(Container_Basic *page, const cfg::BasicFill &fill)

@@ -122,6 +122,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     app().gSetFileCmpData[4] = 7;
     app().gDABExpandedRows[5] = true;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
+    app().gFver[3] = 9;
+    app().gOver[3] = 8;
 
     ScriptedUi scripted;
     const QString path = write(QStringLiteral("~QK_QMX.CFG"), radio().build());
@@ -136,6 +138,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     const QString line = QStringLiteral("QMX 3.1.26  -  WPX Smart 4.2.7  -  Speech ROM blank  -  CFG 7.0");
     QCOMPARE(basic()->Versions->text(), line);
     QCOMPARE(info()->Versions->text(), line);
+    QCOMPARE(app().gFver, (VersionBytes{26, 1, 3, 9}));
+    QCOMPARE(app().gOver, (VersionBytes{7, 2, 4, 8}));
     QCOMPARE(info()->Versions->font().pixelSize(), 12);
     QVERIFY(info()->Versions->fontMetrics().horizontalAdvance(line) <= info()->Versions->width());
     QCOMPARE(basic()->PathLabel->text(), path);
