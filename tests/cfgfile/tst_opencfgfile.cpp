@@ -122,6 +122,7 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     app().gSetFileCmpData[4] = 7;
     app().gDABExpandedRows[5] = true;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
+    app().gSetupLocal[12] = 0x77;  // not part of the file's block
     app().gFver[3] = 9;
     app().gOver[3] = 8;
 
@@ -206,6 +207,7 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     // The file's setup block replaces the edit; the image keeps its copy.
     QCOMPARE(app().gSetupLocal[0], 0x50);
     QCOMPARE(app().gSetupLocal[3], 0x00);
+    QCOMPARE(app().gSetupLocal[12], 0x77);
     QCOMPARE(app().gRawFileData[8], 0x50);
 
     // The unedited file counts as saved.
