@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The radio writes an upper-case name; copies may carry a lower-case one.
@@ -73,7 +75,7 @@ void commit(App &state, const cfg::Loaded &loaded)
         state.gDABnameAbort = loaded.walk.names.abandoned;
         state.gDABSecondaryComp = loaded.walk.names.secondary;
     }
-    state.gSetFileCmpData.fill(0);
+    std::fill_n(state.gSetFileCmpData.begin(), 256, 0);
     state.gSetFileCmpCnt = 1;
     // Element 3 of either version is not the file's.
     std::copy_n(header.fver.begin(), 3, state.gFver.begin());

@@ -120,6 +120,7 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     }
     app().gSetFileCmpCnt = 9;
     app().gSetFileCmpData[4] = 7;
+    app().gSetFileCmpData[256] = 7;
     app().gDABExpandedRows[5] = true;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
     app().gSetupLocal[12] = 0x77;  // not part of the file's block
@@ -213,6 +214,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     // The unedited file counts as saved.
     QCOMPARE(app().gSetFileCmpCnt, 1);
     QCOMPARE(app().gSetFileCmpData[4], 0);
+    QCOMPARE(app().gSetFileCmpData[255], 0);
+    QCOMPARE(app().gSetFileCmpData[256], 7);
 
     if (qEnvironmentVariableIsSet("QMX_SHOTS")) {
         basic()->grab().save(QStringLiteral("/tmp/load-basic.png"));
