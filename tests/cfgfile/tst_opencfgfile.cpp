@@ -124,6 +124,7 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     app().gDABExpandedRows[5] = true;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
     app().gSetupLocal[12] = 0x77;  // not part of the file's block
+    app().gRawFileData[3600] = 0x33;  // beyond any file
     app().gFver[3] = 9;
     app().gOver[3] = 8;
 
@@ -209,6 +210,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     QCOMPARE(app().gSetupLocal[0], 0x50);
     QCOMPARE(app().gSetupLocal[3], 0x00);
     QCOMPARE(app().gSetupLocal[12], 0x77);
+    QCOMPARE(app().gRawFileData[3600], 0x33);
+    QCOMPARE(app().gRawFileData[3599], 0x00);
     QCOMPARE(app().gRawFileData[8], 0x50);
 
     // The unedited file counts as saved.
