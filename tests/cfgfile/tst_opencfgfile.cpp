@@ -394,7 +394,12 @@ void TestOpenCfgFile::shorterFileClearsTheRest()
     shortFile.fileSize = 100;
     app().gSetFileCmpCnt = 6;
     app().gSetFileCmpData[0] = 0x55;
+    const auto namePtr = app().gDABnamePtr;
+    app().gDABnameAbort = true;
     window().OpenCFGFile(write(QStringLiteral("short100.CFG"), shortFile.build()));
+    // No table stage: the names cursor and its flag stay as they were.
+    QCOMPARE(app().gDABnamePtr, namePtr);
+    QVERIFY(app().gDABnameAbort);
     // The baseline starts over also without a DAB area.
     QCOMPARE(app().gSetFileCmpCnt, 1);
     QCOMPARE(app().gSetFileCmpData[0], 0);
