@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The radio writes an upper-case name; copies may carry a lower-case one.
@@ -73,10 +75,11 @@ void commit(App &state, const cfg::Loaded &loaded)
         state.gDABnameAbort = loaded.walk.names.abandoned;
         state.gDABSecondaryComp = loaded.walk.names.secondary;
     }
-    state.gSetFileCmpData.fill(0);
+    std::fill_n(state.gSetFileCmpData.begin(), 256, 0);
     state.gSetFileCmpCnt = 1;
-    state.gFver = header.fver;
-    state.gOver = header.over;
+    // Element 3 of either version is not the file's.
+    std::copy_n(header.fver.begin(), 3, state.gFver.begin());
+    std::copy_n(header.over.begin(), 3, state.gOver.begin());
 }
 
 void fillBasicPage(Container_Basic *page, const cfg::BasicFill &fill)
@@ -162,7 +165,7 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
     // leaves everything as it was, so edits of the file open can be saved.
     QString path;
     if (cfgFile) {
-        path = *cfgFile;
+        path = QDir::toNativeSeparators(*cfgFile);
     } else {
         const QString chosen = ui().chooseOpenFile(QString(), kOpenFilter);
         if (chosen.isEmpty())

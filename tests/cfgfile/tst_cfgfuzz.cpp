@@ -53,6 +53,17 @@ std::vector<QByteArray> seeds()
     return files;
 }
 
+// The table of `loaded` ends in an order block (the first 0xB8 of its range).
+bool hasOrderBlock(const Loaded &loaded)
+{
+    const RawImage &image = loaded.check.image;
+    const int tableEnd = image[2] - 2 - loaded.header.nameOffset;
+    for (int i = 31; i <= tableEnd; ++i)
+        if (image[i] == 0xB8)
+            return true;
+    return false;
+}
+
 const QStringList kStops{text::sizeMessage, text::staleMessage, text::versionMessage,
                          text::dabLengthMessage, text::dabRangeMessage};
 const QStringList kWarnings{text::sumMessage, text::namesMessage, text::fileSizeMessage};
@@ -75,6 +86,8 @@ void TestCfgFuzz::randomAndMutatedImages()
     int loadedCount = 0;
     int refusedCount = 0;
     int deepCount = 0;
+    int orderedCount = 0;             // stations listed in a loaded order block
+    int namedCount[2] = {0, 0};       // every label read, seven-bit / headed
     QMap<QString, int> seen;
     for (int round = 0; round < 8000; ++round) {
         QByteArray file;
@@ -149,8 +162,13 @@ void TestCfgFuzz::randomAndMutatedImages()
         QVERIFY(loaded.resetAndName.name.size() <= 32);
         if (t.scanCnt > 0)
             ++deepCount;
+        if (loaded.walk.ran && t.activeCnt > 0 && hasOrderBlock(loaded))
+            ++orderedCount;
+        if (t.scanCnt > 0 && !loaded.walk.names.abandoned)
+            ++namedCount[loaded.header.cfgVersion >= 6 ? 1 : 0];
     }
-    qDebug() << "loaded" << loadedCount << "refused" << refusedCount << "with stations" << deepCount;
+    qDebug() << "loaded" << loadedCount << "refused" << refusedCount << "with stations" << deepCount
+             << "ordered" << orderedCount << "named" << namedCount[0] << namedCount[1];
     // Every message of the program, stops and warnings, comes up.
     for (const QString &message : kStops + kWarnings)
         QVERIFY2(seen.value(message) > 0, qPrintable(message));
@@ -158,6 +176,11 @@ void TestCfgFuzz::randomAndMutatedImages()
     QVERIFY(loadedCount > 1000);
     QVERIFY(refusedCount > 1000);
     QVERIFY(deepCount > 500);
+    // ... down to an accepted order block and labels decoded to the end in
+    // both label formats.
+    QVERIFY(orderedCount > 100);
+    QVERIFY(namedCount[0] > 100);
+    QVERIFY(namedCount[1] > 100);
 }
 
 QMX_TEST_MAIN(TestCfgFuzz)

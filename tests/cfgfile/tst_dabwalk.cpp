@@ -43,13 +43,24 @@ QByteArray tableFile(std::uint8_t format, std::vector<std::uint8_t> table, QByte
     return f.build();
 }
 
-// Seven-bit labels "L1", "L2", ... for `count` ensembles and stations.
-QByteArray labels(int count)
+// Labels "L1", "L2", ... for `count` ensembles and stations, in the label
+// format of `format`'s version: seven-bit before 6, EBU Latin from 6 on.
+QByteArray labels(int count, std::uint8_t format = 0x15)
 {
     QByteArray names;
-    for (int i = 1; i <= count; ++i)
-        names += CfgFixture::sevenBit("L" + QByteArray::number(i));
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray text = "L" + QByteArray::number(i);
+        names += (format & 0x0F) >= 6 ? CfgFixture::ebuLatin(text) : CfgFixture::sevenBit(text);
+    }
     return names;
+}
+
+// The format bytes of versions 1..7, one row each.
+void addLaterVersionRows()
+{
+    QTest::addColumn<int>("format");
+    for (int version = 1; version <= 7; ++version)
+        QTest::addRow("version %d", version) << (0x10 | version);
 }
 
 QList<int> flagsOf(const dab::DabTables &t, int channel, int count)
@@ -81,12 +92,15 @@ private slots:
     void gateSkipsShortHeader();
     void emptyTableWithNameField();
     void emptyTableWarnsWhenLabelsRemain();
+    void ensembleAndSixBitServiceByte_data();
     void ensembleAndSixBitServiceByte();
+    void twoStationServiceByte_data();
     void twoStationServiceByte();
     void versionZeroPairs();
     void bytesWithoutStations_data();
     void bytesWithoutStations();
-    void secondaryFromHeadedLabels();
+    void secondaryFromLabels_data();
+    void secondaryFromLabels();
     void channelsOutOfOrder();
     void namesFallback();
     void orderBlock();
@@ -146,10 +160,14 @@ void TestDabWalk::emptyTableWarnsWhenLabelsRemain()
     QVERIFY(walkFile(file, false).alerts.empty());
 }
 
+void TestDabWalk::ensembleAndSixBitServiceByte_data() { addLaterVersionRows(); }
+
 void TestDabWalk::ensembleAndSixBitServiceByte()
 {
+    QFETCH(int, format);
+    const auto f = static_cast<std::uint8_t>(format);
     // Channel 5 ("6B"): the ensemble's label first, then seven stations.
-    const Walked w = walkFile(tableFile(0x15, {0xC5, 0x4D}, labels(8)));
+    const Walked w = walkFile(tableFile(f, {0xC5, 0x4D}, labels(8, f)));
     QCOMPARE(flagsOf(w.tables, 5, 8), (QList<int>{0x41, 0x40, 0x40, 0x41, 0x41, 0x40, 0x41, 0}));
     QCOMPARE(w.tables.scanCnt, 7);
     QCOMPARE(w.tables.activeCnt, 4);
@@ -165,11 +183,18 @@ void TestDabWalk::ensembleAndSixBitServiceByte()
     QVERIFY(w.alerts.empty());
 }
 
+void TestDabWalk::twoStationServiceByte_data() { addLaterVersionRows(); }
+
 void TestDabWalk::twoStationServiceByte()
 {
-    const Walked w = walkFile(tableFile(0x11, {0x82, 0x05}, labels(4)));
+    QFETCH(int, format);
+    const auto f = static_cast<std::uint8_t>(format);
+    const Walked w = walkFile(tableFile(f, {0x82, 0x05}, labels(4, f)));
     QCOMPARE(flagsOf(w.tables, 2, 4), (QList<int>{0x40, 0x40, 0x41, 0}));
+    QCOMPARE(w.tables.scanCnt, 3);
     QCOMPARE(reorderOf(w.tables, w.tables.reorder), QList<int>{2});
+    QCOMPARE(w.walk.names.cursor, w.lastOffset);
+    QVERIFY(w.alerts.empty());
 }
 
 void TestDabWalk::versionZeroPairs()
@@ -186,10 +211,9 @@ void TestDabWalk::bytesWithoutStations_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("serviceByte");
-    QTest::newRow("v0 0x00") << 0x10 << 0x00;
-    QTest::newRow("v0 0x01") << 0x10 << 0x01;
-    QTest::newRow("v5 0x00") << 0x15 << 0x00;
-    QTest::newRow("v5 0x01") << 0x15 << 0x01;
+    for (int version = 0; version <= 7; ++version)
+        for (int serviceByte : {0x00, 0x01})
+            QTest::addRow("v%d 0x%02x", version, serviceByte) << (0x10 | version) << serviceByte;
 }
 
 void TestDabWalk::bytesWithoutStations()
@@ -198,20 +222,35 @@ void TestDabWalk::bytesWithoutStations()
     QFETCH(int, serviceByte);
     const auto b = static_cast<std::uint8_t>(serviceByte);
     // Also before the first channel byte; no label is read for them.
-    const Walked w = walkFile(tableFile(static_cast<std::uint8_t>(format), {b, 0x83, b}, labels(2)));
+    const auto f = static_cast<std::uint8_t>(format);
+    const Walked w = walkFile(tableFile(f, {b, 0x83, b}, labels(2, f)));
     QVERIFY(!w.walk.stopped);
     QCOMPARE(w.tables.scanCnt, 1);
     QCOMPARE(w.walk.names.cursor, w.lastOffset);
     QVERIFY(w.alerts.empty());
 }
 
-void TestDabWalk::secondaryFromHeadedLabels()
+void TestDabWalk::secondaryFromLabels_data()
 {
-    // Version 6: 0x06 carries two stations (selected, not selected). The
-    // first station's label marks a secondary component, which it never takes.
-    const QByteArray names = CfgFixture::ebuLatin("Ens") + CfgFixture::utf8(QStringLiteral("One"), true)
-        + CfgFixture::ebuLatin("Two") + CfgFixture::ucs2(QStringLiteral("Three"), true);
-    const Walked w = walkFile(tableFile(0x16, {0xC4, 0x06}, names));
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("names");
+    QTest::newRow("version 3, seven-bit")
+        << 0x13
+        << CfgFixture::sevenBit("Ens") + CfgFixture::sevenBit("One", true) + CfgFixture::sevenBit("Two")
+            + CfgFixture::sevenBit("Three", true);
+    QTest::newRow("version 6, headed")
+        << 0x16
+        << CfgFixture::ebuLatin("Ens") + CfgFixture::utf8(QStringLiteral("One"), true)
+            + CfgFixture::ebuLatin("Two") + CfgFixture::ucs2(QStringLiteral("Three"), true);
+}
+
+void TestDabWalk::secondaryFromLabels()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, names);
+    // 0x06 carries two stations (selected, not selected). The first
+    // station's label marks a secondary component, which it never takes.
+    const Walked w = walkFile(tableFile(static_cast<std::uint8_t>(format), {0xC4, 0x06}, names));
     QCOMPARE(flagsOf(w.tables, 4, 3), (QList<int>{0x41, 0x41, 0xC0}));
     QCOMPARE(w.tables.fileNames[4][3].left(5), QStringLiteral("Three"));
     QVERIFY(w.alerts.empty());

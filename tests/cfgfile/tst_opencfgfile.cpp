@@ -98,6 +98,7 @@ private slots:
     void secondLoadDuringAlertIsRefused();
     void shorterFileClearsTheRest();
     void radioWithoutDab();
+    void everyGateClosed();
     void versionZeroFile();
     void usbModeFromTheFolder();
 };
@@ -119,8 +120,13 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     }
     app().gSetFileCmpCnt = 9;
     app().gSetFileCmpData[4] = 7;
+    app().gSetFileCmpData[256] = 7;
     app().gDABExpandedRows[5] = true;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
+    app().gSetupLocal[12] = 0x77;  // not part of the file's block
+    app().gRawFileData[3600] = 0x33;  // beyond any file
+    app().gFver[3] = 9;
+    app().gOver[3] = 8;
 
     ScriptedUi scripted;
     const QString path = write(QStringLiteral("~QK_QMX.CFG"), radio().build());
@@ -135,6 +141,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     const QString line = QStringLiteral("QMX 3.1.26  -  WPX Smart 4.2.7  -  Speech ROM blank  -  CFG 7.0");
     QCOMPARE(basic()->Versions->text(), line);
     QCOMPARE(info()->Versions->text(), line);
+    QCOMPARE(app().gFver, (VersionBytes{26, 1, 3, 9}));
+    QCOMPARE(app().gOver, (VersionBytes{7, 2, 4, 8}));
     QCOMPARE(info()->Versions->font().pixelSize(), 12);
     QVERIFY(info()->Versions->fontMetrics().horizontalAdvance(line) <= info()->Versions->width());
     QCOMPARE(basic()->PathLabel->text(), path);
@@ -201,11 +209,16 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     // The file's setup block replaces the edit; the image keeps its copy.
     QCOMPARE(app().gSetupLocal[0], 0x50);
     QCOMPARE(app().gSetupLocal[3], 0x00);
+    QCOMPARE(app().gSetupLocal[12], 0x77);
+    QCOMPARE(app().gRawFileData[3600], 0x33);
+    QCOMPARE(app().gRawFileData[3599], 0x00);
     QCOMPARE(app().gRawFileData[8], 0x50);
 
     // The unedited file counts as saved.
     QCOMPARE(app().gSetFileCmpCnt, 1);
     QCOMPARE(app().gSetFileCmpData[4], 0);
+    QCOMPARE(app().gSetFileCmpData[255], 0);
+    QCOMPARE(app().gSetFileCmpData[256], 7);
 
     if (qEnvironmentVariableIsSet("QMX_SHOTS")) {
         basic()->grab().save(QStringLiteral("/tmp/load-basic.png"));
@@ -381,7 +394,12 @@ void TestOpenCfgFile::shorterFileClearsTheRest()
     shortFile.fileSize = 100;
     app().gSetFileCmpCnt = 6;
     app().gSetFileCmpData[0] = 0x55;
+    const auto namePtr = app().gDABnamePtr;
+    app().gDABnameAbort = true;
     window().OpenCFGFile(write(QStringLiteral("short100.CFG"), shortFile.build()));
+    // No table stage: the names cursor and its flag stay as they were.
+    QCOMPARE(app().gDABnamePtr, namePtr);
+    QVERIFY(app().gDABnameAbort);
     // The baseline starts over also without a DAB area.
     QCOMPARE(app().gSetFileCmpCnt, 1);
     QCOMPARE(app().gSetFileCmpData[0], 0);
@@ -412,6 +430,52 @@ void TestOpenCfgFile::radioWithoutDab()
     QVERIFY(isCaptionBold(basic()->HDRadioBox));
     // The DAB page keeps the earlier rows but cannot be reached.
     QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+}
+
+void TestOpenCfgFile::everyGateClosed()
+{
+    loadRadio();
+    CfgFixture f = radio();
+    f.formatByte = 0x16;
+    f.statusFlags = 0x00;   // no card, balance and fader not usable
+    // Physical balance and fader, physical tone control, bi-colour LED, no
+    // tube emulation, virtual responsiveness 01.
+    f.setup = {0x00, 0x40, 0x30, 0x02, 0xFF, 0x80, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00};
+    // UserFlags 0x01: every group bit clear; balance, fader and tone 0.
+    f.basic = {0x01, 0x7F, 0x7F, 0x7F, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    f.names = CfgFixture::ebuLatin("Jazz") + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two")
+        + CfgFixture::ebuLatin("Three") + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five")
+        + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven") + CfgFixture::ebuLatin("News")
+        + CfgFixture::ebuLatin("Alpha");
+    ScriptedUi scripted;
+    window().OpenCFGFile(write(QStringLiteral("gated.CFG"), f.build()));
+    QVERIFY(scripted.shown.isEmpty());
+
+    Container_Basic *b = basic();
+    QCOMPARE(b->LoundessSelector->currentText(), QStringLiteral("EQ On"));
+    for (QSlider *slider : {b->BalanceSlider, b->FaderSlider, b->ToneSlider}) {
+        QCOMPARE(slider->value(), 128);
+        QVERIFY(!slider->isEnabled());
+    }
+    // Below version 7 the auto-volume switch is UserFlags bit 2.
+    QCOMPARE(b->AutoVolSlider->value(), 26);
+    QVERIFY(!b->AutoVolCheckbox->isChecked());
+    QVERIFY(!b->AutoVolSlider->isEnabled());
+    for (QCheckBox *box : {b->TubeEnableCheckbox, b->TubeSoundCheckbox, b->HDFMCheckbox, b->HDAMCheckbox}) {
+        QVERIFY(box->isChecked());
+        QVERIFY(!box->isEnabled());
+    }
+    QVERIFY(!isCaptionBold(b->TubeEmulationBox));
+    QVERIFY(!isCaptionBold(b->HDRadioBox));
+    QCOMPARE(b->VirtualControlsLimitRadioGroup->selectedIndex(), -1);
+    QVERIFY(!b->VirtualControlsLimitRadioGroup->isEnabled());
+    QVERIFY(!isCaptionBold(b->VirtualControlsLimitRadioGroup));
+    QCOMPARE(b->StatusLEDRadioGroup->selectedIndex(), 0);
+    QVERIFY(!b->StatusLEDRadioGroup->isEnabled());
+    QVERIFY(!isCaptionBold(b->StatusLEDBox));
+    // No digital-radio card: no DAB page.
+    QVERIFY(!b->DABButton->isVisibleTo(b));
+    QCOMPARE(b->InfoButton1->x(), 231);
 }
 
 void TestOpenCfgFile::versionZeroFile()
