@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -32,6 +33,9 @@ QLabel *makeCountLabel(QWidget *parent, const char *name, const QRect &geometry,
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setToolTip(tooltip);
