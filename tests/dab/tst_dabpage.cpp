@@ -466,6 +466,7 @@ private slots:
         QTest::newRow("onto itself") << 2 << 2 << QStringList{"a", "b", "c", "d", "e"};
         QTest::newRow("just below itself") << 2 << 3 << QStringList{"a", "b", "c", "d", "e"};
         QTest::newRow("second before fourth") << 1 << 3 << QStringList{"a", "c", "b", "d", "e"};
+        QTest::newRow("second below the last row") << 1 << 5 << QStringList{"a", "c", "d", "e", "b"};
     }
 
     void dropThroughTheView()
