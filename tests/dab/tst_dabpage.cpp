@@ -220,6 +220,22 @@ private slots:
         QCOMPARE(app().gDABActiveCnt, 3);   // building rows is no selection
     }
 
+    void fullChannelShowsSlotsUpTo160()
+    {
+        dab::DabTables tables;
+        tables.clearForLoad();
+        tables.addEnsemble(3, true);
+        tables.setEnsembleText(QStringLiteral("Full"));
+        for (int slot = 2; slot <= kMaxStationSlot; ++slot)
+            tables.addStation(false, false);
+        tables.fileBits[3][kMaxStationSlot + 1] = 0x41;   // the declared, unused slot
+        tables.setDefaultOrder();
+        show(tables);
+        ensembleRow(3)->setExpanded(true);
+        QCOMPARE(ensembleRow(3)->childCount(), 160);
+        QCOMPARE(ensembleRow(3)->child(159)->data(0, Container_DAB::TagRole).toInt(), 160);
+    }
+
     void expanderClicksAddAndRemoveStations()
     {
         show(threeEnsembles());
