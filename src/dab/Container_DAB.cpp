@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -27,11 +28,23 @@ const QString kDragTooltip = QStringLiteral("Drag stations to desired order");
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
+// The channel of an ensemble row (a top-level row); -1 for any other row.
+int channelOf(const QTreeWidgetItem *row)
+{
+    if (!row || row->parent())
+        return -1;
+    const int channel = row->data(0, Container_DAB::TagRole).toInt();
+    return channel >= 0 && channel < kChannelCount ? channel : -1;
+}
+
 QLabel *makeCountLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                        const QString &tooltip)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setToolTip(tooltip);
@@ -186,10 +199,8 @@ void Container_DAB::sortIfAlphabetical()
 
 void Container_DAB::DABScanListBox_RowExpanded(QTreeWidgetItem *row)
 {
-    if (!row || row->parent())
-        return;
-    const int channel = row->data(0, TagRole).toInt();
-    if (channel < 0 || channel >= kChannelCount)
+    const int channel = channelOf(row);
+    if (channel < 0)
         return;
     App &state = app();
     state.gDABExpandedRows[at(channel)] = true;
@@ -213,10 +224,8 @@ void Container_DAB::DABScanListBox_RowExpanded(QTreeWidgetItem *row)
 
 void Container_DAB::DABScanListBox_RowCollapsed(QTreeWidgetItem *row)
 {
-    if (!row || row->parent())
-        return;
-    const int channel = row->data(0, TagRole).toInt();
-    if (channel < 0 || channel >= kChannelCount)
+    const int channel = channelOf(row);
+    if (channel < 0)
         return;
     app().gDABExpandedRows[at(channel)] = false;
     CodeChange removing(*this);
@@ -245,9 +254,9 @@ void Container_DAB::DABScanListBox_CellAction(QTreeWidgetItem *row, int column)
     Q_UNUSED(column);
     if (!row || !row->parent() || !(row->flags() & Qt::ItemIsUserCheckable))
         return;
-    const int channel = row->parent()->data(0, TagRole).toInt();
+    const int channel = channelOf(row->parent());
     const int slot = row->data(0, TagRole).toInt();
-    if (channel < 0 || channel >= kChannelCount || slot < 1 || slot > kMaxStationSlot)
+    if (channel < 0 || slot < 1 || slot > kMaxStationSlot)
         return;
     App &state = app();
     std::uint8_t &flags = state.gDABFileBits[at(channel)][at(slot)];

@@ -127,6 +127,15 @@ private slots:
             QCOMPARE(c.control->geometry(), c.geometry);
             QCOMPARE(c.control->toolTip(), c.tooltip);
         }
+        // The count labels stay black whatever colours they would inherit.
+        QPalette red;
+        red.setColor(QPalette::WindowText, Qt::red);
+        dab.setPalette(red);
+        for (QLabel *label : {dab.DABActiveCntLabel, dab.DABScanCntLabel})
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QLabel plain(&dab);
+        QCOMPARE(plain.palette().color(QPalette::WindowText), QColor(Qt::red));
+        dab.setPalette(QPalette());
         QCOMPARE(dab.BasicButton->text(), QStringLiteral("Basic Settings"));
         QCOMPARE(dab.DABScanCheckBox->text(), QStringLiteral("Rescan Stations"));
         QCOMPARE(dab.DABClearCheckBox->text(), QStringLiteral("Clear All Stations"));
@@ -209,6 +218,22 @@ private slots:
         QCOMPARE(childTexts(row), (QStringList{"delta", "Bravo", "alpha"}));
         QCOMPARE(row->child(1)->checkState(0), Qt::Checked);
         QCOMPARE(app().gDABActiveCnt, 3);   // building rows is no selection
+    }
+
+    void fullChannelShowsSlotsUpTo160()
+    {
+        dab::DabTables tables;
+        tables.clearForLoad();
+        tables.addEnsemble(3, true);
+        tables.setEnsembleText(QStringLiteral("Full"));
+        for (int slot = 2; slot <= kMaxStationSlot; ++slot)
+            tables.addStation(false, false);
+        tables.fileBits[3][kMaxStationSlot + 1] = 0x41;   // the declared, unused slot
+        tables.setDefaultOrder();
+        show(tables);
+        ensembleRow(3)->setExpanded(true);
+        QCOMPARE(ensembleRow(3)->childCount(), 160);
+        QCOMPARE(ensembleRow(3)->child(159)->data(0, Container_DAB::TagRole).toInt(), 160);
     }
 
     void expanderClicksAddAndRemoveStations()
@@ -457,6 +482,7 @@ private slots:
         QTest::newRow("onto itself") << 2 << 2 << QStringList{"a", "b", "c", "d", "e"};
         QTest::newRow("just below itself") << 2 << 3 << QStringList{"a", "b", "c", "d", "e"};
         QTest::newRow("second before fourth") << 1 << 3 << QStringList{"a", "c", "b", "d", "e"};
+        QTest::newRow("second below the last row") << 1 << 5 << QStringList{"a", "c", "d", "e", "b"};
     }
 
     void dropThroughTheView()
