@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -42,9 +41,6 @@ QLabel *makeCountLabel(QWidget *parent, const char *name, const QRect &geometry,
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setToolTip(tooltip);

@@ -127,15 +127,6 @@ private slots:
             QCOMPARE(c.control->geometry(), c.geometry);
             QCOMPARE(c.control->toolTip(), c.tooltip);
         }
-        // The count labels stay black whatever colours they would inherit.
-        QPalette red;
-        red.setColor(QPalette::WindowText, Qt::red);
-        dab.setPalette(red);
-        for (QLabel *label : {dab.DABActiveCntLabel, dab.DABScanCntLabel})
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QLabel plain(&dab);
-        QCOMPARE(plain.palette().color(QPalette::WindowText), QColor(Qt::red));
-        dab.setPalette(QPalette());
         QCOMPARE(dab.BasicButton->text(), QStringLiteral("Basic Settings"));
         QCOMPARE(dab.DABScanCheckBox->text(), QStringLiteral("Rescan Stations"));
         QCOMPARE(dab.DABClearCheckBox->text(), QStringLiteral("Clear All Stations"));
