@@ -48,3 +48,9 @@ DeviceNameField::DeviceNameField(QWidget *parent) : QLineEdit(parent)
     // leave the latest text here.
     connect(this, &QLineEdit::textChanged, this, [this] { m_lastText = text(); });
 }
+
+void DeviceNameField::setText(const QString &text)
+{
+    m_lastText = text;
+    QLineEdit::setText(text);
+}

@@ -20,6 +20,13 @@ public:
 
     explicit DeviceNameField(QWidget *parent = nullptr);
 
+    // Shows a name set by the program exactly as given. The line edit judges
+    // text set by code too, and a refused verdict there would let the
+    // person's next insertion through unjudged; so the new text becomes the
+    // base of that judgement first. (Hides QLineEdit::setText: the reader
+    // and the restore reach the field through this type.)
+    void setText(const QString &text);
+
 private:
     class InsertionValidator;
     QString m_lastText;
