@@ -137,7 +137,7 @@ private slots:
             "Select Full Virtual Control Actions or Limited Virtual Control Actions.");
         row("AutoVolCheckbox", {303, 252, 63, 20}, "Enable", "Enable Auto-Volume on equipped radios");
         row("AutoVolSlider", {378, 249, 100, 30}, "", "Set Auto-Volume gain 20-60% on euqipped radios");
-        row("AutoVolLevel", {498, 252, 34, 19}, "+26%", "");
+        row("AutoVolLevel", {498, 252, 40, 19}, "+26%", "");
         row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable", QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
         row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable", QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
         row("TubeEnableCheckbox", {328, 312, 67, 20}, "Enable", "Enable Tube Emulation feature on equipped radios");
@@ -207,6 +207,10 @@ private slots:
                  page.FaderLabel, page.BalanceLabel, page.ToneLabel})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(page.AutoVolLevel->isEnabled());
+        // The widest percent text fits its label, inside the Auto Volume box.
+        QVERIFY(page.AutoVolLevel->fontMetrics().horizontalAdvance(QStringLiteral("+60%"))
+                <= page.AutoVolLevel->width());
+        QVERIFY(page.AutoVolLevel->geometry().right() < page.AutoVolumeBox->geometry().right());
         QVERIFY(page.DABButton->isHidden());
         QVERIFY(page.DABButton->isDefault() && page.InfoButton1->isDefault());
         QCOMPARE(page.PathLabel->alignment(), Qt::AlignCenter);
