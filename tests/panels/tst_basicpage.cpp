@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "PanelCaptions.h"
 #include "ScriptedUi.h"
 #include "panels/basic/Container_Basic.h"
 
@@ -14,31 +15,6 @@
 #include <QSlider>
 
 namespace {
-
-// What a control shows: label text, button caption, box title, or the
-// radio captions joined with "|".
-QString captionOf(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *group = qobject_cast<const PanelRadioGroup *>(control)) {
-        QStringList captions;
-        for (int i = 0; i < group->count(); ++i)
-            captions << group->button(i)->text();
-        return captions.join(QLatin1Char('|'));
-    }
-    if (auto *combo = qobject_cast<const QComboBox *>(control)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items.join(QLatin1Char('|'));
-    }
-    return {};
-}
 
 const QStringList kCreationOrder = {
     "VirtualControlsBox", "FaderSlider", "FaderLabel", "BalanceSlider", "BalanceLabel", "ToneSlider",
