@@ -264,6 +264,13 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral(u"\u2603"));
         page.WPXDeviceNameText->paste();
         QCOMPARE(page.WPXDeviceNameText->text(), stored);
+
+        // Undo brings a deleted byte of the name back, and judging goes on.
+        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Backspace);
+        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page.WPXDeviceNameText->text(), stored);
+        typeText(page.WPXDeviceNameText, QStringLiteral(u"\u20AC"));
+        QCOMPARE(page.WPXDeviceNameText->text(), stored);
     }
 
     void fieldLeavesDropsToThePage()
