@@ -256,6 +256,21 @@ private slots:
         page.WPXDeviceNameText->home(false);
         QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Delete);
         QCOMPARE(page.WPXDeviceNameText->text(), QStringLiteral(u"\u0001B\u0085C"));
+
+        // The person's own insertions are still judged after such a name.
+        page.WPXDeviceNameText->setText(stored);
+        page.WPXDeviceNameText->end(false);
+        typeText(page.WPXDeviceNameText, QStringLiteral(u"\u20AC"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(u"\u2603"));
+        page.WPXDeviceNameText->paste();
+        QCOMPARE(page.WPXDeviceNameText->text(), stored);
+
+        // Undo brings a deleted byte of the name back, and judging goes on.
+        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Backspace);
+        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page.WPXDeviceNameText->text(), stored);
+        typeText(page.WPXDeviceNameText, QStringLiteral(u"\u20AC"));
+        QCOMPARE(page.WPXDeviceNameText->text(), stored);
     }
 
     void fieldLeavesDropsToThePage()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "PanelCaptions.h"
 #include "ScriptedUi.h"
 #include "panels/basic/Container_Basic.h"
 
@@ -14,31 +15,6 @@
 #include <QSlider>
 
 namespace {
-
-// What a control shows: label text, button caption, box title, or the
-// radio captions joined with "|".
-QString captionOf(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *group = qobject_cast<const PanelRadioGroup *>(control)) {
-        QStringList captions;
-        for (int i = 0; i < group->count(); ++i)
-            captions << group->button(i)->text();
-        return captions.join(QLatin1Char('|'));
-    }
-    if (auto *combo = qobject_cast<const QComboBox *>(control)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items.join(QLatin1Char('|'));
-    }
-    return {};
-}
 
 const QStringList kCreationOrder = {
     "VirtualControlsBox", "FaderSlider", "FaderLabel", "BalanceSlider", "BalanceLabel", "ToneSlider",
@@ -137,7 +113,7 @@ private slots:
             "Select Full Virtual Control Actions or Limited Virtual Control Actions.");
         row("AutoVolCheckbox", {303, 252, 63, 20}, "Enable", "Enable Auto-Volume on equipped radios");
         row("AutoVolSlider", {378, 249, 100, 30}, "", "Set Auto-Volume gain 20-60% on euqipped radios");
-        row("AutoVolLevel", {498, 252, 34, 19}, "+26%", "");
+        row("AutoVolLevel", {498, 252, 40, 19}, "+26%", "");
         row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable", QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
         row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable", QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
         row("TubeEnableCheckbox", {328, 312, 67, 20}, "Enable", "Enable Tube Emulation feature on equipped radios");
@@ -207,6 +183,10 @@ private slots:
                  page.FaderLabel, page.BalanceLabel, page.ToneLabel})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(page.AutoVolLevel->isEnabled());
+        // The widest percent text fits its label, inside the Auto Volume box.
+        QVERIFY(page.AutoVolLevel->fontMetrics().horizontalAdvance(QStringLiteral("+60%"))
+                <= page.AutoVolLevel->width());
+        QVERIFY(page.AutoVolLevel->geometry().right() < page.AutoVolumeBox->geometry().right());
         QVERIFY(page.DABButton->isHidden());
         QVERIFY(page.DABButton->isDefault() && page.InfoButton1->isDefault());
         QCOMPARE(page.PathLabel->alignment(), Qt::AlignCenter);

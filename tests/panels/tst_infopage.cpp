@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "PanelCaptions.h"
 #include "ScriptedUi.h"
 #include "app/MainWindow.h"
 #include "panels/basic/Container_Basic.h"
@@ -10,21 +11,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QUrl>
-
-namespace {
-
-QString captionOf(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return {};
-}
-
-} // namespace
 
 class TestInfoPage : public QObject {
     Q_OBJECT

@@ -199,7 +199,8 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     AutoVolSlider = b.slider("AutoVolSlider", 378, 249, 1, box, 20, 60, 26,
                              "Set Auto-Volume gain 20-60% on euqipped radios");
     AutoVolSlider->setEnabled(false);
-    AutoVolLevel = b.label("AutoVolLevel", "+26%", 498, 252, 34, 19, 2, box);
+    // Wider than the design's 34, which cuts the "%" off at the default font.
+    AutoVolLevel = b.label("AutoVolLevel", "+26%", 498, 252, 40, 19, 2, box);
 
     DABButton = b.button("DABButton", "DAB Setings", 303, 10, 105, 20, "Goto DAB Settings Panel");
     DABButton->setVisible(false);

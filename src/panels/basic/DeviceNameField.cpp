@@ -31,6 +31,8 @@ public:
 
     State validate(QString &input, int &) const override
     {
+        if (m_field->m_heldTexts.contains(input))
+            return Acceptable;
         const QString inserted = insertedText(m_field->m_lastText, input);
         return std::all_of(inserted.begin(), inserted.end(), isDeviceNameChar) ? Acceptable : Invalid;
     }
@@ -46,5 +48,15 @@ DeviceNameField::DeviceNameField(QWidget *parent) : QLineEdit(parent)
     setValidator(new InsertionValidator(this));
     // Connected before anyone else, so handlers that set the text again
     // leave the latest text here.
-    connect(this, &QLineEdit::textChanged, this, [this] { m_lastText = text(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_lastText = text();
+        m_heldTexts.insert(m_lastText);
+    });
+}
+
+void DeviceNameField::setText(const QString &text)
+{
+    m_lastText = text;
+    m_heldTexts = {text};
+    QLineEdit::setText(text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 
 // Characters a one-byte-per-character device name can carry.
@@ -20,7 +21,18 @@ public:
 
     explicit DeviceNameField(QWidget *parent = nullptr);
 
+    // Shows a name set by the program exactly as given. The line edit judges
+    // text set by code, undo and redo too, without taking back a refused
+    // change; a refused verdict there would let the person's next insertion
+    // through unjudged. So the new text becomes the base of that judgement
+    // first. (Hides QLineEdit::setText: the reader and the restore reach the
+    // field through this type.)
+    void setText(const QString &text);
+
 private:
     class InsertionValidator;
     QString m_lastText;
+    // Every text the field has held since the program last set it: undo and
+    // redo return to one of them, inserting nothing new.
+    QSet<QString> m_heldTexts;
 };
