@@ -131,6 +131,22 @@ private slots:
         QCOMPARE(scripted.beeps, 1);
     }
 
+    void relativePathIsMadeAbsolute()
+    {
+        ScriptedUi scripted;
+        LoadSpy spy;
+        const QString file = makeFile("~QK_QMX.CFG");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        app().openDocuments({QStringLiteral("~QK_QMX.CFG")});
+        QDir::setCurrent(before);
+        QCOMPARE(spy.calls.size(), 1);
+        QCOMPARE(spy.calls[0].file, std::optional<QString>(QDir::toNativeSeparators(file)));
+        // The load knows the folder to save into.
+        QCOMPARE(app().gData_FI, std::optional<QString>(QDir::toNativeSeparators(file)));
+        QCOMPARE(app().gFIleDirectory, QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/')));
+    }
+
     void lastFileReopened()
     {
         ScriptedUi scripted;
