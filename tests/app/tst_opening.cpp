@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace shell;
 
@@ -145,6 +146,28 @@ private slots:
         // The load knows the folder to save into.
         QCOMPARE(app().gData_FI, std::optional<QString>(QDir::toNativeSeparators(file)));
         QCOMPARE(app().gFIleDirectory, QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/')));
+    }
+
+    void alertStandsOverMainWindowWhenNoneIsActive()
+    {
+        // The real seam: an alert of a load at start-up, before the window
+        // has been activated.
+        MainWindow &window = MainWindow::instance();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            box->close();
+        });
+        Ui::Message message;
+        message.text = QStringLiteral("Something");
+        message.escapeButton = 0;
+        ui().ask(message);
+        QCOMPARE(parent, static_cast<QWidget *>(&window));
     }
 
     void lastFileReopened()
