@@ -2,7 +2,8 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PACKAGES=(cmake ninja-build g++ qt6-base-dev xvfb xauth xdotool x11-utils desktop-file-utils shared-mime-info)
+# What the build, the tests, the Xvfb smoke test and the packaging test use.
+PACKAGES=(cmake ninja-build g++ qt6-base-dev xvfb xdotool desktop-file-utils shared-mime-info)
 
 install_packages() {
     local missing=()

@@ -6,6 +6,8 @@
 #include "app/MainWindow.h"
 #include "app/Ui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -33,8 +35,11 @@ void App::Event_DocumentOpened(const std::optional<QString> &item)
 
 void App::openDocuments(const QStringList &paths)
 {
+    // The desktop hands over absolute paths; a relative one from a shell
+    // would leave the file without a folder to save into, and could not be
+    // reopened from another working folder.
     for (const QString &path : paths)
-        Event_DocumentOpened(path);
+        Event_DocumentOpened(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 bool App::event(QEvent *event)

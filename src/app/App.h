@@ -13,7 +13,8 @@ public:
 
     // The desktop (or the command line) hands over a document.
     void Event_DocumentOpened(const std::optional<QString> &item);
-    // Paths given on the command line, handed over one by one, in order.
+    // Paths given on the command line, made absolute and handed over one by
+    // one, in order.
     void openDocuments(const QStringList &paths);
 
 protected:

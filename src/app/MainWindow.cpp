@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 MainWindow *g_window = nullptr;
 MainWindow::LoadObserver g_loadObserver;
@@ -195,7 +197,8 @@ void MainWindow::setPageAreaHeights(int maximum, int height)
     const int chrome = menuBar()->sizeHint().height();
     setMinimumSize(kPageWidth, kPageHeight + chrome);
     setMaximumSize(kPageWidth, maximum + chrome);
-    resize(kPageWidth, height + chrome);
+    // Held to the maximum first: a stored DAB height may be any int.
+    resize(kPageWidth, std::min(height, maximum) + chrome);
 }
 
 void MainWindow::SetPagePanel(int pageIndex)

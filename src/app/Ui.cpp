@@ -1,5 +1,7 @@
 #include "app/Ui.h"
 
+#include "app/MainWindow.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -59,11 +61,20 @@ void Ui::doOpenUrl(const QUrl &) {}
 
 namespace {
 
+// Messages and choosers stand over the window the person is working in, or
+// over the main window while none is active yet (a load at start-up).
+QWidget *dialogParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return MainWindow::existing();
+}
+
 class QtUi final : public Ui {
 protected:
     int doAsk(const Message &message) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(dialogParent());
         box.setIcon(message.icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
         box.setText(message.text);
         box.setInformativeText(message.explanation);
@@ -83,13 +94,13 @@ protected:
 
     QString doChooseOpenFile(const QString &caption, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {}, filter);
+        return QFileDialog::getOpenFileName(dialogParent(), caption, {}, filter);
     }
 
     QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
                              const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedName, filter);
+        return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedName, filter);
     }
 
     bool doPageSetup(QPageLayout &layout) override

@@ -15,7 +15,8 @@ WindowPlacement placeOpeningWindow(int storedTop, int storedLeft, int storedDabH
 
     const int chrome = minimumWindow.height() - pageMinimum;
     if (pageMinimum <= storedDabHeight) {
-        if (placement.top + storedDabHeight + chrome <= screen.height())
+        // In 64 bits: a hand-edited file may hold any int.
+        if (static_cast<long long>(placement.top) + storedDabHeight + chrome <= screen.height())
             placement.dabPageHeight = storedDabHeight;
         else
             placement.dabPageHeight = screen.height() - placement.top - chrome;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace shell;
 
@@ -129,6 +130,44 @@ private slots:
         QCOMPARE(spy.calls[0].file, std::optional<QString>(first));
         QCOMPARE(spy.calls[1].file, std::optional<QString>(second));
         QCOMPARE(scripted.beeps, 1);
+    }
+
+    void relativePathIsMadeAbsolute()
+    {
+        ScriptedUi scripted;
+        LoadSpy spy;
+        const QString file = makeFile("~QK_QMX.CFG");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        app().openDocuments({QStringLiteral("~QK_QMX.CFG")});
+        QDir::setCurrent(before);
+        QCOMPARE(spy.calls.size(), 1);
+        QCOMPARE(spy.calls[0].file, std::optional<QString>(QDir::toNativeSeparators(file)));
+        // The load knows the folder to save into.
+        QCOMPARE(app().gData_FI, std::optional<QString>(QDir::toNativeSeparators(file)));
+        QCOMPARE(app().gFIleDirectory, QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/')));
+    }
+
+    void alertStandsOverMainWindowWhenNoneIsActive()
+    {
+        // The real seam: an alert of a load at start-up, before the window
+        // has been activated.
+        MainWindow &window = MainWindow::instance();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            box->close();
+        });
+        Ui::Message message;
+        message.text = QStringLiteral("Something");
+        message.escapeButton = 0;
+        ui().ask(message);
+        QCOMPARE(parent, static_cast<QWidget *>(&window));
     }
 
     void lastFileReopened()

@@ -3,6 +3,8 @@
 #include "app/PrintPlacement.h"
 #include "app/WindowPlacement.h"
 
+#include <limits>
+
 // Where the window opens and where its picture goes on paper.
 class TestPlacement : public QObject {
     Q_OBJECT
@@ -33,6 +35,8 @@ private slots:
         // The real window is taller than its page area by the menu bar.
         QTest::newRow("menu bar lowers top limit") << 370 << 0 << -1 << s900 << 25 << 365 << 0 << false << 510;
         QTest::newRow("menu bar in dab fit") << 300 << 0 << 700 << s1000 << 25 << 300 << 0 << true << 675;
+        QTest::newRow("huge dab height") << 100 << 0 << std::numeric_limits<int>::max() << s1000 << 25 << 100 << 0
+                                         << true << 875;
     }
     void openingPlacement()
     {

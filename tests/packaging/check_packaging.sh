@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Checks the desktop entry and the file type, and that `cmake --install`
-# puts both in place. Exit 77: the desktop tools are missing (skipped).
+# puts both in place. Exit 77: the desktop tools are missing (skipped), but
+# not in CI, whose scripts install them.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 
-command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate not found"; exit 77; }
+if ! command -v desktop-file-validate >/dev/null || ! command -v update-mime-database >/dev/null; then
+    [ -n "${CI:-}" ] && { echo "FAIL: desktop tools not found"; exit 1; }
+    echo "desktop tools not found: skipped"
+    exit 77
+fi
 desktop-file-validate "$source_dir/packaging/qmx-configurator.desktop"
 grep -qx 'Exec=qmx-configurator %F' "$source_dir/packaging/qmx-configurator.desktop"
 grep -qx 'MimeType=application/cfg;' "$source_dir/packaging/qmx-configurator.desktop"
@@ -13,14 +18,12 @@ grep -qx 'MimeType=application/cfg;' "$source_dir/packaging/qmx-configurator.des
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if command -v update-mime-database >/dev/null; then
-    mkdir -p "$work/mime/packages"
-    cp "$source_dir/packaging/qmx-configurator.xml" "$work/mime/packages/"
-    update-mime-database "$work/mime" 2>/dev/null
-    # The radio's file name outweighs any *.cfg type; the extension alone is weak.
-    grep -qx '90:application/cfg:~qk_qmx.cfg' "$work/mime/globs2"
-    grep -qx '10:application/cfg:\*.cfg' "$work/mime/globs2"
-fi
+mkdir -p "$work/mime/packages"
+cp "$source_dir/packaging/qmx-configurator.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" 2>/dev/null
+# The radio's file name outweighs any *.cfg type; the extension alone is weak.
+grep -qx '90:application/cfg:~qk_qmx.cfg' "$work/mime/globs2"
+grep -qx '10:application/cfg:\*.cfg' "$work/mime/globs2"
 
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
 test -x "$work/root/usr/bin/qmx-configurator"

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a home of its own, waits for its
 # window, dismisses the start-up Open dialog, quits with Ctrl+Q and checks
-# that the preferences were written. Exit 77: no Xvfb here (skipped).
+# that the preferences were written. Exit 77: no Xvfb here (skipped), but
+# not in CI, whose scripts install it.
 set -uo pipefail
 program=$1
 title="Zantor Design QMX Configurator"
 
-command -v Xvfb >/dev/null || { echo "Xvfb not found: skipped"; exit 77; }
+if ! command -v Xvfb >/dev/null; then
+    [ -n "${CI:-}" ] && { echo "FAIL: Xvfb not found"; exit 1; }
+    echo "Xvfb not found: skipped"
+    exit 77
+fi
 for tool in xdotool; do
     command -v $tool >/dev/null || { echo "$tool not found"; exit 1; }
 done
@@ -50,7 +55,7 @@ done
 
 # The start-up Open dialog comes a quarter of a second after the window.
 dialog=""
-for _ in $(seq 30); do
+for _ in $(seq 100); do
     for candidate in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
         [ "$candidate" != "$window" ] && dialog=$candidate
     done
@@ -66,7 +71,7 @@ if [ -n "$dialog" ]; then
         sleep 0.1
     done
 else
-    echo "note: no start-up Open dialog appeared"
+    fail "no start-up Open dialog"
 fi
 
 xdotool windowfocus "$window" 2>/dev/null
