@@ -50,7 +50,7 @@ std::optional<QByteArray> readUsbModeFile(const QString &folder)
 {
     if (folder.isEmpty())
         return std::nullopt;
-    const QString path = folder + kUsbModeFileName;
+    const QString path = folder + QLatin1String(kUsbModeFileName);
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);

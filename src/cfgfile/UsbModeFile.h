@@ -9,7 +9,7 @@
 // line 1 holds a ":" for sequential playback, line 2 is the device line.
 namespace cfg {
 
-inline const QString kUsbModeFileName = QStringLiteral("~QK_USB0.TXT");
+inline constexpr char kUsbModeFileName[] = "~QK_USB0.TXT";
 inline const QString kDefaultSequenceLine = QStringLiteral("/::0");
 // The file is tiny; a longer one is read no further than this.
 inline constexpr qint64 kUsbModeFileMaxBytes = 4096;

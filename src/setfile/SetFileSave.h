@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cfgfile/UsbModeFile.h"
 #include "setfile/SetFileBuild.h"
 
 #include <QString>
@@ -15,7 +16,8 @@
 namespace setfile {
 
 inline constexpr char kSetFileName[] = "~QK_QMX.SET";
-inline constexpr char kUsbFile0[] = "~QK_USB0.TXT";
+// The file the reader reads the mode from is the first of the two.
+inline constexpr const char *kUsbFile0 = cfg::kUsbModeFileName;
 inline constexpr char kUsbFile1[] = "~QK_USB1.TXT";
 
 // What one call of the save operation sees besides the build.

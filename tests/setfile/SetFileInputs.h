@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cfgfile/CfgLayout.h"
 #include "setfile/SetFileBuild.h"
 
 #include <QByteArray>
@@ -13,15 +14,6 @@
 // Build inputs laid out by hand for the settings-file tests: every image byte
 // a test depends on is set here or in the test itself.
 namespace inputs {
-
-// Places in the configuration image.
-inline constexpr int kHeaderLength = 2;
-inline constexpr int kFormat = 3;
-inline constexpr int kSetupSpeech = 6;
-inline constexpr int kSetup = 8;        // 12 bytes
-inline constexpr int kBasic = 20;       // 10 bytes
-inline constexpr int kEcho = 30;
-inline constexpr int kTable = 31;
 
 // No file loaded: the image and the setup block all 0xFF, versions 0.
 inline setfile::BuildInput beforeLoad()
@@ -40,10 +32,10 @@ inline setfile::BuildInput loaded(int setupVersion, int cfgVersion, int headerLe
     setfile::BuildInput in;
     in.setupVersion = setupVersion;
     in.cfgVersion = cfgVersion;
-    in.image[kHeaderLength] = static_cast<std::uint8_t>(headerLength);
-    in.image[kFormat] = static_cast<std::uint8_t>(cfgVersion);
-    in.image[kSetupSpeech] = static_cast<std::uint8_t>(setupVersion << 4);
-    std::fill_n(in.image.begin() + kBasic, 10, 0xFF);
+    in.image[cfg::kHeaderLength] = static_cast<std::uint8_t>(headerLength);
+    in.image[cfg::kFormatByte] = static_cast<std::uint8_t>(cfgVersion);
+    in.image[cfg::kSetupSpeechByte] = static_cast<std::uint8_t>(setupVersion << 4);
+    std::fill_n(in.image.begin() + cfg::kBasicBlock, 10, 0xFF);
     in.basic.statusLedButton = 0;   // as the reader shows a version-7 file's 0xFF flags
     return in;
 }

@@ -40,7 +40,7 @@ BuildInput setupExample()
                                              0x80, 0xF0, 0x08, 0x02, 0xB8, 0x06};
     for (int i = 0; i < 12; ++i) {
         in.setupLocal[i] = block[i];
-        in.image[kSetup + i] = block[i];
+        in.image[cfg::kSetupBlock + i] = block[i];
     }
     return in;
 }
@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("HD AM off") << 6 << Edit([](BuildInput &in) { in.basic.hdAm = false; })
                                    << basicWith(0, 0x7F);
         QTest::newRow("file loudness byte 0C") << 6 << Edit([](BuildInput &in) {
-            in.image[kBasic + 8] = 0x0C;
+            in.image[cfg::kBasicBlock + 8] = 0x0C;
             in.basic.loudness = 15;   // what the page shows for it
         }) << basicWith(8, 0xFC);
         QTest::newRow("QMX reset drops it") << 6 << Edit([](BuildInput &in) {
@@ -300,31 +300,31 @@ private slots:
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("equal to the file") << Edit([](BuildInput &) {}) << QByteArray();
-        QTest::newRow("byte 0 differs") << Edit([](BuildInput &in) { in.image[kSetup] = 0; }) << kSetupFull;
+        QTest::newRow("byte 0 differs") << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock] = 0; }) << kSetupFull;
         QTest::newRow("amplifier status only")
-            << Edit([](BuildInput &in) { in.image[kSetup + 4] = 0xEA; }) << QByteArray();
-        QTest::newRow("speaker grounding") << Edit([](BuildInput &in) { in.image[kSetup + 4] = 0x9B; })
+            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 4] = 0xEA; }) << QByteArray();
+        QTest::newRow("speaker grounding") << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 4] = 0x9B; })
                                            << kSetupFull;
         QTest::newRow("speaker load only")
-            << Edit([](BuildInput &in) { in.image[kSetup + 7] = 0; }) << QByteArray();
+            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 7] = 0; }) << QByteArray();
         QTest::newRow("calibration only")
-            << Edit([](BuildInput &in) { in.image[kSetup + 11] = 0; }) << kSetupFull;
+            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 11] = 0; }) << kSetupFull;
         QTest::newRow("calibration only, gate fails") << Edit([](BuildInput &in) {
             in.fver[0] = 14;
-            in.image[kSetup + 11] = 0;
+            in.image[cfg::kSetupBlock + 11] = 0;
         }) << QByteArray();
         QTest::newRow("short form") << Edit([](BuildInput &in) {
             in.fver[0] = 14;
-            in.image[kSetup] = 0;
+            in.image[cfg::kSetupBlock] = 0;
         }) << kSetupShort;
         QTest::newRow("another page") << Edit([](BuildInput &in) {
             in.page = 0;
-            in.image[kSetup] = 0;
+            in.image[cfg::kSetupBlock] = 0;
         }) << QByteArray();
         const auto gate = [](int major, int minor, int patch) {
             return Edit([=](BuildInput &in) {
                 in.fver = {std::uint8_t(patch), std::uint8_t(minor), std::uint8_t(major), 0};
-                in.image[kSetup + 11] = 0;
+                in.image[cfg::kSetupBlock + 11] = 0;
             });
         };
         QTest::newRow("gate 1.0.14") << gate(1, 0, 14) << QByteArray();
@@ -369,12 +369,12 @@ private slots:
         QTest::newRow("as the file holds it") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
             for (int i = 8; i < 12; ++i)
-                in.image[kSetup + i] = in.setupLocal[i];
+                in.image[cfg::kSetupBlock + i] = in.setupLocal[i];
         }) << false;
         QTest::newRow("as the file holds it, another byte edited") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
             for (int i = 8; i < 12; ++i)
-                in.image[kSetup + i] = in.setupLocal[i];
+                in.image[cfg::kSetupBlock + i] = in.setupLocal[i];
             in.setupLocal[0] = 0x13;
         }) << true;
     }
@@ -445,7 +445,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(2, version, headerLength);
-        in.image[kEcho] = 0xE5;
+        in.image[cfg::kDabEchoByte] = 0xE5;
         edit(in);
         QCOMPARE(records(in), expected);
     }
@@ -480,11 +480,11 @@ private slots:
         QTest::newRow("no stations") << 6 << Edit([](BuildInput &) {}) << QByteArray();
         QTest::newRow("equal to the file") << 6 << Edit([=](BuildInput &in) {
             example(in);
-            putImage(in, kTable, {0xCC, 0x59, 0x05});
+            putImage(in, cfg::kDabTable, {0xCC, 0x59, 0x05});
         }) << QByteArray();
         QTest::newRow("one station toggled") << 6 << Edit([=](BuildInput &in) {
             example(in);
-            putImage(in, kTable, {0xCC, 0x59, 0x05});
+            putImage(in, cfg::kDabTable, {0xCC, 0x59, 0x05});
             in.fileBits[12][2] = 0x41;
         }) << QByteArray("09 e5 cc 79 05");
         QTest::newRow("clear request drops it") << 6 << Edit([=](BuildInput &in) {
@@ -493,7 +493,7 @@ private slots:
         }) << QByteArray("c3 3c 0c");
         QTest::newRow("rescan alone") << 6 << Edit([=](BuildInput &in) {
             example(in);
-            putImage(in, kTable, {0xCC, 0x59, 0x05});
+            putImage(in, cfg::kDabTable, {0xCC, 0x59, 0x05});
             in.requests.dabScan = true;
         }) << QByteArray("c3 3c 0a");
     }
@@ -503,7 +503,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(2, version, 200);
-        in.image[kEcho] = 0xE5;
+        in.image[cfg::kDabEchoByte] = 0xE5;
         edit(in);
         QCOMPARE(records(in), expected);
     }
