@@ -27,6 +27,12 @@ const QString kDragTooltip = QStringLiteral("Drag stations to desired order");
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
+// UTF-8 and UCS-2 labels keep the radio's zero filler; it is not drawn.
+QString shown(const QString &name)
+{
+    return QString(name).remove(QChar(u'\0'));
+}
+
 // The channel of an ensemble row (a top-level row); -1 for any other row.
 int channelOf(const QTreeWidgetItem *row)
 {
@@ -174,7 +180,7 @@ void Container_DAB::rebuildChannelRows()
         if (state.gDABFileBits[at(channel)][1] == 0)
             continue;
         auto *row = new DabRowItem;
-        row->setText(0, state.gDABFileNames[at(channel)][0]);
+        row->setText(0, shown(state.gDABFileNames[at(channel)][0]));
         QFont bold = row->font(0);
         bold.setBold(true);
         row->setFont(0, bold);
@@ -207,7 +213,7 @@ void Container_DAB::DABScanListBox_RowExpanded(QTreeWidgetItem *row)
     for (int slot = 1; slot <= kMaxStationSlot && bits[at(slot)] != 0; ++slot) {
         const std::uint8_t flags = bits[at(slot)];
         auto *station = new DabRowItem;
-        station->setText(0, state.gDABFileNames[at(channel)][at(slot)]);
+        station->setText(0, shown(state.gDABFileNames[at(channel)][at(slot)]));
         station->setData(0, DabIndentDelegate::IndentRole, (flags & dab::kStationSecondary) ? 3 : 2);
         station->setData(0, TagRole, slot);
         station->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
@@ -290,7 +296,7 @@ void Container_DAB::fillActiveList(const QList<dab::ActiveRow> &rows)
         auto *row = new DabRowItem(DABActiveListBox);
         row->setText(0, active.position);
         row->setTextAlignment(0, Qt::AlignCenter);
-        row->setText(1, active.name);
+        row->setText(1, shown(active.name));
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren);
     }
 }

@@ -201,8 +201,10 @@ void TestOpenCfgFile::completeFilePagesAsShown()
     QCOMPARE(d->DABScanListBox->topLevelItem(0)->childCount(), 7);
     QCOMPARE(d->DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 5"));
     QCOMPARE(d->DABActiveListBox->topLevelItemCount(), 5);
-    QVERIFY(d->DABActiveListBox->topLevelItem(0)->text(1).startsWith(QStringLiteral("Alpha")));
-    QCOMPARE(d->DABActiveListBox->topLevelItem(1)->text(1), QStringLiteral("Jazz One") + QString(8, QChar(0)));
+    // The names keep the zero filler of their labels; the rows do not draw it.
+    QCOMPARE(app().gDABNames[1], QStringLiteral("Jazz One") + QString(8, QChar(0)));
+    QCOMPARE(d->DABActiveListBox->topLevelItem(0)->text(1), QStringLiteral("Alpha"));
+    QCOMPARE(d->DABActiveListBox->topLevelItem(1)->text(1), QStringLiteral("Jazz One"));
     QVERIFY(!d->DABScanCheckBox->isChecked());
     QVERIFY(d->DABScanCheckBox->isEnabled() && d->DABClearCheckBox->isEnabled());
 
