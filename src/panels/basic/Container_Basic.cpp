@@ -19,8 +19,15 @@
 
 namespace {
 
-const QString kResetExplanation = QStringLiteral(
-    "Note: Turn radio off before re-attaching the USB drive and then turn power back on to reset radio. ");
+// A reset request stands only when the person confirms it; unchecking asks nothing.
+void confirmReset(QCheckBox *box, const QString &message)
+{
+    static const QString explanation =
+        QStringLiteral("Note: Turn radio off before re-attaching the USB drive and then turn power back on "
+                       "to reset radio. ");
+    if (box->isChecked() && !CautionConfirm(message, explanation, true))
+        box->setChecked(false);
+}
 
 } // namespace
 
@@ -257,19 +264,14 @@ void Container_Basic::InfoButton1_Pressed() { MainWindow::instance().SetPagePane
 
 void Container_Basic::QMXResetCheckbox_ValueChanged()
 {
-    if (QMXResetCheckbox->isChecked()
-        && !CautionConfirm(QStringLiteral("CAUTION! This will reset QMX back to factory defaults."),
-                           kResetExplanation, true))
-        QMXResetCheckbox->setChecked(false);
+    confirmReset(QMXResetCheckbox, QStringLiteral("CAUTION! This will reset QMX back to factory defaults."));
 }
 
 void Container_Basic::BTResetCheckbox_ValueChanged()
 {
-    if (BTResetCheckbox->isChecked()
-        && !CautionConfirm(QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. "
-                                          "All pairings will be erased!"),
-                           kResetExplanation, true))
-        BTResetCheckbox->setChecked(false);
+    confirmReset(BTResetCheckbox,
+                 QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. All pairings "
+                                "will be erased!"));
 }
 
 void Container_Basic::WPXDeviceNameText_TextChanged()
