@@ -32,7 +32,8 @@ void Container_Info::CreateControls(std::vector<TabPlace> &tabs)
         return b.label(name, text, left, top, width, 20, 0, box, tooltip);
     };
 
-    BasicButton = b.button("BasicButton", "Basic Settings", 231, 10, 104, 0, "Return to Basic Settings Panel");
+    BasicButton =
+        b.button("BasicButton", "Basic Settings", 231, 10, 104, 0, "Return to Basic Settings Panel");
 
     InfoSpkrsBox = b.box("InfoSpkrsBox", "Speakers", 40, 290, 486, 105, 1, "Speaker Configurations");
     box = InfoSpkrsBox;
@@ -76,7 +77,8 @@ void Container_Info::CreateControls(std::vector<TabPlace> &tabs)
     PathLabel->setAlignment(Qt::AlignCenter);
     Versions = b.label("Versions", "", 58, 463, 450, 18, 5);
 
-    ManualsButton = b.button("ManualsButton", "User Manuals", 223, 423, 120, 6, "Link to User Manuals on Website");
+    ManualsButton =
+        b.button("ManualsButton", "User Manuals", 223, 423, 120, 6, "Link to User Manuals on Website");
 }
 
 void Container_Info::BasicButton_Pressed() { MainWindow::instance().SetPagePanel(MainWindow::PageBasic); }
