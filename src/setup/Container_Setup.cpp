@@ -12,7 +12,7 @@
 
 Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setToolTip(QStringLiteral("Setup parameters for QMX board"));
 
     std::vector<TabPlace> tabs;

@@ -33,7 +33,7 @@ void confirmReset(QCheckBox *box, const QString &message)
 
 Container_Basic::Container_Basic(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
     std::vector<TabPlace> tabs;
     CreateControls(tabs);

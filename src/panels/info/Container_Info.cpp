@@ -12,7 +12,7 @@
 
 Container_Info::Container_Info(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
     std::vector<TabPlace> tabs;
     CreateControls(tabs);
