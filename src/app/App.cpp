@@ -12,7 +12,7 @@
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Zantor_QMX_Configurator"));
+    setApplicationName(AppInfo::kAppName);
     setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
     watchLetterKeys();

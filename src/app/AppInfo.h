@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// Who and what this program is: shown by the About box.
+// Who and what this program is.
 namespace AppInfo {
+// The application name; it also names the preferences folder and file.
+inline const QString kAppName = QStringLiteral("Zantor_QMX_Configurator");
+// The About box shows the version text and the rights notice.
 inline const QString kVersionText = QStringLiteral("1.4.0");
 inline const QString kRightsNotice = QStringLiteral("Copyright \u00A9 Zantor Design. All rights reserved.");
-inline const QString kLongVersion = QStringLiteral("QMX Configurator 1.4.0 by Zantor Design");
+inline const QString kLongVersion =
+    QStringLiteral("QMX Configurator ") + kVersionText + QStringLiteral(" by Zantor Design");
 // The maker's web site, offered by the About box.
 inline const QString kMakerWebsite = QStringLiteral("https://www.zantordesign.com/");
 } // namespace AppInfo

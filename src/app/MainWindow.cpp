@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/App.h"
+#include "app/AppInfo.h"
 #include "app/LevelTables.h"
 #include "app/MainMenuBar.h"
 #include "app/PreferenceValues.h"
@@ -29,9 +30,6 @@ namespace {
 MainWindow *g_window = nullptr;
 MainWindow::LoadObserver g_loadObserver;
 bool g_startTimers = true;
-
-
-const QString kAppName = QStringLiteral("Zantor_QMX_Configurator");
 } // namespace
 
 MainWindow &MainWindow::instance()
@@ -124,7 +122,7 @@ void MainWindow::Event_Opening()
     state.gTonKtbl = makeToneTable();
     state.gFreqConversion = kFreqConversion;
 
-    PreferencesModule::Initialize(kAppName);
+    PreferencesModule::Initialize(AppInfo::kAppName);
     Prefs &prefs = *Preferences();
     if (!prefs.Load())
         putDefaultPreferences(prefs, state.gEnsembleNamesTable);

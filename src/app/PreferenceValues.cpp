@@ -20,19 +20,25 @@ void putDefaultPreferences(Prefs &prefs, const std::array<QString, kChannelCount
         prefs.Set(PrefKey::expandEnsemble(label), false);
 }
 
+namespace {
+
+// The stored value; undefined (of no type a reader takes) when the key is missing.
+QJsonValue stored(const Prefs &prefs, const QString &key)
+{
+    return prefs.Contains(key) ? prefs.Get(key) : QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace
+
 QString preferenceText(const Prefs &prefs, const QString &key, const QString &fallback)
 {
-    if (!prefs.Contains(key))
-        return fallback;
-    const QJsonValue value = prefs.Get(key);
+    const QJsonValue value = stored(prefs, key);
     return value.isString() ? value.toString() : fallback;
 }
 
 int preferenceInt(const Prefs &prefs, const QString &key, int fallback)
 {
-    if (!prefs.Contains(key))
-        return fallback;
-    const QJsonValue value = prefs.Get(key);
+    const QJsonValue value = stored(prefs, key);
     if (!value.isDouble())
         return fallback;
     const double number = value.toDouble();
@@ -44,9 +50,7 @@ int preferenceInt(const Prefs &prefs, const QString &key, int fallback)
 
 bool preferenceBool(const Prefs &prefs, const QString &key, bool fallback)
 {
-    if (!prefs.Contains(key))
-        return fallback;
-    const QJsonValue value = prefs.Get(key);
+    const QJsonValue value = stored(prefs, key);
     if (value.isBool())
         return value.toBool();
     if (value.isString()) {

@@ -1,16 +1,12 @@
 #include "app/PrintPlacement.h"
 
+#include <algorithm>
+
 QRectF placePrintedPicture(QSizeF page, QSizeF picture)
 {
     if (picture.isEmpty())
         return {};
-    const double sx = page.width() / picture.width();
-    const double sy = page.height() / picture.height();
-    if (sx >= 1 && sy >= 1)
-        return {(page.width() - picture.width()) / 2, 0, picture.width(), picture.height()};
-    if (sx > sy) {
-        const QSizeF scaled = picture * sy;
-        return {(page.width() - scaled.width()) / 2, 0, scaled.width(), scaled.height()};
-    }
-    return {0, 0, picture.width() * sx, picture.height() * sx};
+    const double scale = std::min({1.0, page.width() / picture.width(), page.height() / picture.height()});
+    const QSizeF placed = picture * scale;
+    return {(page.width() - placed.width()) / 2, 0, placed.width(), placed.height()};
 }

@@ -61,8 +61,9 @@ void Ui::doOpenUrl(const QUrl &) {}
 
 namespace {
 
-// Messages and choosers stand over the window the person is working in, or
-// over the main window while none is active yet (a load at start-up).
+// Messages, choosers and print dialogs stand over the window the person is
+// working in, or over the main window while none is active yet (a load at
+// start-up).
 QWidget *dialogParent()
 {
     if (QWidget *active = QApplication::activeWindow())
@@ -107,7 +108,7 @@ protected:
     {
         QPrinter printer;
         printer.setPageLayout(layout);
-        QPageSetupDialog dialog(&printer, nullptr);
+        QPageSetupDialog dialog(&printer, dialogParent());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         layout = printer.pageLayout();
@@ -116,7 +117,7 @@ protected:
 
     bool doChoosePrinter(QPrinter &printer) override
     {
-        QPrintDialog dialog(&printer, nullptr);
+        QPrintDialog dialog(&printer, dialogParent());
         return dialog.exec() == QDialog::Accepted;
     }
 

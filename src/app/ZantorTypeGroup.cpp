@@ -3,6 +3,8 @@
 namespace ZantorTypeGroup {
 
 namespace {
+const QString kGroupTypeName = QStringLiteral("application/cfg");
+
 QList<FileType> &types()
 {
     static QList<FileType> all;
@@ -15,7 +17,7 @@ void _Initialize()
     if (!types().isEmpty())
         return;
     FileType cfg;
-    cfg.name = QStringLiteral("application/cfg");
+    cfg.name = kGroupTypeName;
     cfg.extensions = {QStringLiteral(".cfg")};
     cfg.imported = true;
     cfg.conformsTo = QStringLiteral("public.data, public.composite-content");
@@ -27,6 +29,6 @@ const FileType *ZantorCfg() { return types().isEmpty() ? nullptr : &types().firs
 
 const QList<FileType> &allFileTypes() { return types(); }
 
-QString All() { return QStringLiteral("application/cfg"); }
+QString All() { return kGroupTypeName; }
 
 } // namespace ZantorTypeGroup

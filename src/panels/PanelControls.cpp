@@ -1,9 +1,14 @@
 #include "panels/PanelControls.h"
 
 #include <QButtonGroup>
-#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -89,6 +94,68 @@ void applyTabOrder(const std::vector<TabPlace> &places)
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QGroupBox *PageBuilder::box(const char *name, const char *caption, int left, int top, int width,
+                            int height, int tab, const char *tooltip)
+{
+    auto *groupBox = place(new QGroupBox(QString::fromUtf8(caption), m_page), name, left, top, width,
+                           height, tab, nullptr, tooltip);
+    setCaptionBold(groupBox, true);
+    return groupBox;
+}
+
+QLabel *PageBuilder::label(const char *name, const char *text, int left, int top, int width, int height,
+                           int tab, QWidget *box, const char *tooltip)
+{
+    return place(new QLabel(QString::fromUtf8(text), m_page), name, left, top, width, height, tab, box,
+                 tooltip);
+}
+
+QSlider *PageBuilder::slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
+                             int maximum, int value, const char *tooltip)
+{
+    auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, 100, 30, tab, box, tooltip);
+    control->setRange(minimum, maximum);
+    control->setValue(value);
+    control->setSingleStep(1);
+    control->setPageStep(20);
+    control->setTickPosition(QSlider::NoTicks);
+    control->setTracking(true);
+    return control;
+}
+
+QCheckBox *PageBuilder::check(const char *name, const char *caption, int left, int top, int width, int tab,
+                              QWidget *box, bool checked, const char *tooltip)
+{
+    auto *control = place(new QCheckBox(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
+                          tab, box, tooltip);
+    control->setChecked(checked);
+    return control;
+}
+
+QComboBox *PageBuilder::popup(const char *name, int left, int top, int width, int tab, QWidget *box,
+                              const QStringList &items, const char *tooltip)
+{
+    auto *control = place(new QComboBox(m_page), name, left, top, width, 20, tab, box, tooltip);
+    control->addItems(items);
+    control->setCurrentIndex(0);
+    return control;
+}
+
+PanelRadioGroup *PageBuilder::radios(const char *name, int left, int top, int width, int tab, QWidget *box,
+                                     const QStringList &captions, const char *tooltip)
+{
+    return place(new PanelRadioGroup(captions, m_page), name, left, top, width, 20, tab, box, tooltip);
+}
+
+QPushButton *PageBuilder::button(const char *name, const char *caption, int left, int top, int width,
+                                 int tab, const char *tooltip)
+{
+    auto *control = place(new QPushButton(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
+                          tab, nullptr, tooltip);
+    control->setDefault(true);
+    return control;
 }
 
 void setInfoLineStyle(QLabel *label)

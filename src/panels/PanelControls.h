@@ -6,7 +6,13 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
+class QSlider;
 
 // Two or more radio buttons side by side, left to right, each as wide as
 // its caption (trailing blanks in a caption push the next button right).
@@ -42,7 +48,46 @@ struct TabPlace {
 };
 void applyTabOrder(const std::vector<TabPlace> &places);
 
-class QLabel;
+// Places each new control on the page and notes its keyboard focus place.
+// Every control gets its name as object name; group-box captions are bold.
+class PageBuilder {
+public:
+    PageBuilder(QWidget *page, std::vector<TabPlace> &tabs) : m_page(page), m_tabs(tabs) {}
+
+    template <typename W>
+    W *place(W *control, const char *name, int left, int top, int width, int height, int tab,
+             QWidget *box = nullptr, const char *tooltip = nullptr)
+    {
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(left, top, width, height);
+        if (tooltip)
+            control->setToolTip(QString::fromUtf8(tooltip));
+        m_tabs.push_back({control, box, tab});
+        return control;
+    }
+
+    QGroupBox *box(const char *name, const char *caption, int left, int top, int width, int height,
+                   int tab, const char *tooltip);
+    QLabel *label(const char *name, const char *text, int left, int top, int width, int height,
+                  int tab, QWidget *box = nullptr, const char *tooltip = nullptr);
+    // Horizontal, 100 x 30, steps of 1 and 20.
+    QSlider *slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
+                    int maximum, int value, const char *tooltip);
+    QCheckBox *check(const char *name, const char *caption, int left, int top, int width, int tab,
+                     QWidget *box, bool checked, const char *tooltip);
+    QComboBox *popup(const char *name, int left, int top, int width, int tab, QWidget *box,
+                     const QStringList &items, const char *tooltip);
+    PanelRadioGroup *radios(const char *name, int left, int top, int width, int tab, QWidget *box,
+                            const QStringList &captions, const char *tooltip);
+    // A default button, 20 high, directly on the page.
+    QPushButton *button(const char *name, const char *caption, int left, int top, int width, int tab,
+                        const char *tooltip);
+
+private:
+    QWidget *m_page;
+    std::vector<TabPlace> &m_tabs;
+};
+
 // The version and path lines: font size 12 in pixels (the design's size at
 // 72 dots per inch, where the version line fits its label), centred.
 void setInfoLineStyle(QLabel *label);

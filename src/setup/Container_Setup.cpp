@@ -3,24 +3,26 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/PageDrop.h"
+#include "panels/PanelControls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setToolTip(QStringLiteral("Setup parameters for QMX board"));
 
-    DummyTextFocus = new QLineEdit(this);
-    DummyTextFocus->setObjectName(QStringLiteral("DummyTextFocus"));
+    std::vector<TabPlace> tabs;
+    PageBuilder b(this, tabs);
+    DummyTextFocus = b.place(new QLineEdit(this), "DummyTextFocus", 4, 10, 0, 0, 78);
     DummyTextFocus->setFrame(false);
-    DummyTextFocus->setGeometry(4, 10, 0, 0);
-
-    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
-    ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    ExitButton->setGeometry(245, 10, 75, 20);
-    ExitButton->setToolTip(QStringLiteral("Return to last Panel"));
+    // An ordinary button: the Setup page has no default button.
+    ExitButton = b.place(new QPushButton(QStringLiteral("Exit"), this), "ExitButton", 245, 10, 75, 20, 55,
+                         nullptr, "Return to last Panel");
+    applyTabOrder(tabs);
     connect(ExitButton, &QPushButton::clicked, this, &Container_Setup::ExitButton_Pressed);
 
     acceptCfgDrops(this);

@@ -19,98 +19,21 @@
 
 namespace {
 
-const QString kResetExplanation = QStringLiteral(
-    "Note: Turn radio off before re-attaching the USB drive and then turn power back on to reset radio. ");
-
-// Places each new control on the page and notes its keyboard focus place.
-class PageBuilder {
-public:
-    PageBuilder(QWidget *page, std::vector<TabPlace> &tabs) : m_page(page), m_tabs(tabs) {}
-
-    template <typename W>
-    W *place(W *control, const char *name, int left, int top, int width, int height, int tab,
-             QWidget *box = nullptr, const char *tooltip = nullptr)
-    {
-        control->setObjectName(QString::fromLatin1(name));
-        control->setGeometry(left, top, width, height);
-        if (tooltip)
-            control->setToolTip(QString::fromUtf8(tooltip));
-        m_tabs.push_back({control, box, tab});
-        return control;
-    }
-
-    QGroupBox *box(const char *name, const char *caption, int left, int top, int width, int height,
-                   int tab, const char *tooltip)
-    {
-        auto *groupBox = place(new QGroupBox(QString::fromUtf8(caption), m_page), name, left, top,
-                               width, height, tab, nullptr, tooltip);
-        setCaptionBold(groupBox, true);
-        return groupBox;
-    }
-
-    QLabel *label(const char *name, const char *text, int left, int top, int width, int height,
-                  int tab, QWidget *box = nullptr)
-    {
-        return place(new QLabel(QString::fromUtf8(text), m_page), name, left, top, width, height, tab, box);
-    }
-
-    QSlider *slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
-                    int maximum, int value, const char *tooltip)
-    {
-        auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, 100, 30, tab, box,
-                              tooltip);
-        control->setRange(minimum, maximum);
-        control->setValue(value);
-        control->setSingleStep(1);
-        control->setPageStep(20);
-        control->setTickPosition(QSlider::NoTicks);
-        control->setTracking(true);
-        return control;
-    }
-
-    QCheckBox *check(const char *name, const char *caption, int left, int top, int width, int tab,
-                     QWidget *box, bool checked, const char *tooltip)
-    {
-        auto *control = place(new QCheckBox(QString::fromUtf8(caption), m_page), name, left, top, width,
-                              20, tab, box, tooltip);
-        control->setChecked(checked);
-        return control;
-    }
-
-    QComboBox *popup(const char *name, int left, int top, int width, int tab, QWidget *box,
-                     const QStringList &items, const char *tooltip)
-    {
-        auto *control = place(new QComboBox(m_page), name, left, top, width, 20, tab, box, tooltip);
-        control->addItems(items);
-        control->setCurrentIndex(0);
-        return control;
-    }
-
-    PanelRadioGroup *radios(const char *name, int left, int top, int width, int tab, QWidget *box,
-                            const QStringList &captions, const char *tooltip)
-    {
-        return place(new PanelRadioGroup(captions, m_page), name, left, top, width, 20, tab, box, tooltip);
-    }
-
-    QPushButton *button(const char *name, const char *caption, int left, int top, int width, int tab,
-                        const char *tooltip)
-    {
-        auto *control = place(new QPushButton(QString::fromUtf8(caption), m_page), name, left, top,
-                              width, 20, tab, nullptr, tooltip);
-        control->setDefault(true);
-        return control;
-    }
-
-private:
-    QWidget *m_page;
-    std::vector<TabPlace> &m_tabs;
-};
+// A reset request stands only when the person confirms it; unchecking asks nothing.
+void confirmReset(QCheckBox *box, const QString &message)
+{
+    static const QString explanation =
+        QStringLiteral("Note: Turn radio off before re-attaching the USB drive and then turn power back on "
+                       "to reset radio. ");
+    if (box->isChecked() && !CautionConfirm(message, explanation, true))
+        box->setChecked(false);
+}
 
 } // namespace
 
 Container_Basic::Container_Basic(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
     std::vector<TabPlace> tabs;
     CreateControls(tabs);
@@ -341,19 +264,14 @@ void Container_Basic::InfoButton1_Pressed() { MainWindow::instance().SetPagePane
 
 void Container_Basic::QMXResetCheckbox_ValueChanged()
 {
-    if (QMXResetCheckbox->isChecked()
-        && !CautionConfirm(QStringLiteral("CAUTION! This will reset QMX back to factory defaults."),
-                           kResetExplanation, true))
-        QMXResetCheckbox->setChecked(false);
+    confirmReset(QMXResetCheckbox, QStringLiteral("CAUTION! This will reset QMX back to factory defaults."));
 }
 
 void Container_Basic::BTResetCheckbox_ValueChanged()
 {
-    if (BTResetCheckbox->isChecked()
-        && !CautionConfirm(QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. "
-                                          "All pairings will be erased!"),
-                           kResetExplanation, true))
-        BTResetCheckbox->setChecked(false);
+    confirmReset(BTResetCheckbox,
+                 QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. All pairings "
+                                "will be erased!"));
 }
 
 void Container_Basic::WPXDeviceNameText_TextChanged()

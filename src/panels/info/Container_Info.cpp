@@ -10,55 +10,33 @@
 #include <QPushButton>
 #include <QUrl>
 
-namespace {
-
-template <typename W>
-W *place(W *control, const char *name, int left, int top, int width, int height,
-         const char *tooltip = nullptr)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    if (tooltip)
-        control->setToolTip(QString::fromUtf8(tooltip));
-    return control;
-}
-
-} // namespace
-
 Container_Info::Container_Info(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
-    CreateControls();
+    std::vector<TabPlace> tabs;
+    CreateControls(tabs);
+    applyTabOrder(tabs);
     connect(BasicButton, &QPushButton::clicked, this, &Container_Info::BasicButton_Pressed);
     connect(ManualsButton, &QPushButton::clicked, this, &Container_Info::ManualsButton_Pressed);
     acceptCfgDrops(this);
 }
 
-void Container_Info::CreateControls()
+void Container_Info::CreateControls(std::vector<TabPlace> &tabs)
 {
-    auto label = [this](const char *name, const char *text, int left, int top, int width,
-                        const char *tooltip = nullptr) {
-        return place(new QLabel(QString::fromUtf8(text), this), name, left, top, width, 20, tooltip);
-    };
-    auto box = [this](const char *name, const char *caption, int left, int top, int width, int height,
-                      const char *tooltip) {
-        auto *groupBox = place(new QGroupBox(QString::fromUtf8(caption), this), name, left, top, width,
-                               height, tooltip);
-        setCaptionBold(groupBox, true);
-        return groupBox;
-    };
-    auto button = [this](const char *name, const char *caption, int left, int top, int width,
-                         const char *tooltip) {
-        auto *control = place(new QPushButton(QString::fromUtf8(caption), this), name, left, top, width,
-                              20, tooltip);
-        control->setDefault(true);
-        return control;
+    PageBuilder b(this, tabs);
+    // Each label lies over the group box created before it.
+    QWidget *box = nullptr;
+    auto label = [&](const char *name, const char *text, int left, int top, int width,
+                     const char *tooltip = nullptr) {
+        return b.label(name, text, left, top, width, 20, 0, box, tooltip);
     };
 
-    BasicButton = button("BasicButton", "Basic Settings", 231, 10, 104, "Return to Basic Settings Panel");
+    BasicButton =
+        b.button("BasicButton", "Basic Settings", 231, 10, 104, 0, "Return to Basic Settings Panel");
 
-    InfoSpkrsBox = box("InfoSpkrsBox", "Speakers", 40, 290, 486, 105, "Speaker Configurations");
+    InfoSpkrsBox = b.box("InfoSpkrsBox", "Speakers", 40, 290, 486, 105, 1, "Speaker Configurations");
+    box = InfoSpkrsBox;
     InfoLFLabel = label("InfoLFLabel", "Left Front:", 55, 320, 75, "Left Front Speaker Connection");
     InfoLRLabel = label("InfoLRLabel", "Left Rear:", 55, 355, 75, "Left Rear Speaker Connection");
     InfoRFLabel = label("InfoRFLabel", "Right Front:", 285, 320, 75, "Right Front Speaker Connection");
@@ -68,8 +46,9 @@ void Container_Info::CreateControls()
     InfoRFText = label("InfoRFText", "", 361, 320, 140);
     InfoRRText = label("InfoRRText", "", 361, 355, 140);
 
-    InfoCtrlsBox = box("InfoCtrlsBox", "Controls/Selectors", 40, 50, 230, 225,
-                       "Control/Selector Configurations");
+    InfoCtrlsBox = b.box("InfoCtrlsBox", "Controls/Selectors", 40, 50, 230, 225, 2,
+                         "Control/Selector Configurations");
+    box = InfoCtrlsBox;
     InfoToneLabel = label("InfoToneLabel", "Tone:", 55, 85, 65, "Tone Control Type");
     InfoBalLabel = label("InfoBalLabel", "Balance:", 55, 120, 65, "Balance Control Type");
     InfoFadLabel = label("InfoFadLabel", "Fader:", 55, 155, 65, "Fader Control Type");
@@ -82,7 +61,8 @@ void Container_Info::CreateControls()
     InfoBandText = label("InfoBandText", "", 121, 225, 135);
     InfoBandLabel = label("InfoBandLabel", "Band:", 55, 225, 65, "Band Switch Selector");
 
-    InfoSelsBox = box("InfoSelsBox", "Specifications", 296, 50, 230, 225, "QMX Radio Specifications");
+    InfoSelsBox = b.box("InfoSelsBox", "Specifications", 296, 50, 230, 225, 3, "QMX Radio Specifications");
+    box = InfoSelsBox;
     InfoRegionLabel = label("InfoRegionLabel", "Region:", 311, 85, 50, "Operating Region Bands");
     InfoRegionText = label("InfoRegionText", "", 362, 85, 155);
     InfoAMLabel = label("InfoAMLabel", "AM:", 311, 120, 35, "Operating Region Bands");
@@ -93,11 +73,12 @@ void Container_Info::CreateControls()
     InfoDABText = label("InfoDABText", "", 347, 190, 165);
     InfoDABText1 = label("InfoDABText1", "", 347, 208, 145);
 
-    PathLabel = place(new QLabel(QStringLiteral("No .CFG file loaded"), this), "PathLabel", 20, 481, 526, 18);
+    PathLabel = b.label("PathLabel", "No .CFG file loaded", 20, 481, 526, 18, 4);
     PathLabel->setAlignment(Qt::AlignCenter);
-    Versions = place(new QLabel(this), "Versions", 58, 463, 450, 18);
+    Versions = b.label("Versions", "", 58, 463, 450, 18, 5);
 
-    ManualsButton = button("ManualsButton", "User Manuals", 223, 423, 120, "Link to User Manuals on Website");
+    ManualsButton =
+        b.button("ManualsButton", "User Manuals", 223, 423, 120, 6, "Link to User Manuals on Website");
 }
 
 void Container_Info::BasicButton_Pressed() { MainWindow::instance().SetPagePanel(MainWindow::PageBasic); }

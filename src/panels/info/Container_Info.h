@@ -1,6 +1,10 @@
 #pragma once
 
+#include "panels/PanelControls.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -58,5 +62,5 @@ public:
     void ManualsButton_Pressed();
 
 private:
-    void CreateControls();
+    void CreateControls(std::vector<TabPlace> &tabs);
 };
