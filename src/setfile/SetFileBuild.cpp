@@ -1,5 +1,6 @@
 #include "setfile/SetFileBuild.h"
 
+#include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
 
 #include <QList>
@@ -75,43 +76,50 @@ std::int64_t onesComplement(std::int64_t value) { return -(value + 1); }
 
 void appendBasic(Buffer &buffer, const BuildInput &input)
 {
+    using namespace cfg::basic;
     const BasicValues &b = input.basic;
     const bool from7 = input.cfgVersion >= 7;
 
-    std::int64_t flags = b.loudnessModeRow == 0 ? 2 : b.loudnessModeRow == 1 ? 3 : 0;
+    std::int64_t flags = 0;
+    if (b.loudnessModeRow == 0)
+        flags = kLoudnessOn;
+    else if (b.loudnessModeRow == 1)
+        flags = kLoudnessOn | kLoudnessMode;
     if (from7 ? b.statusLedButton == 0 : b.autoVolOn)
-        flags += 0x04;
+        flags += kAutoVolOrLed;
     if (b.tubeEnable)
-        flags += 0x08;
+        flags += kTubeEnable;
     if (b.tubeSound)
-        flags += 0x10;
+        flags += kTubeSound;
     if (b.virtualLimitButton == 0)
-        flags += 0x20;
+        flags += kLimit;
     if (b.hdFm)
-        flags += 0x40;
+        flags += kHdFm;
     if (b.hdAm)
-        flags += 0x80;
+        flags += kHdAm;
 
-    std::int64_t autoVol = std::int64_t(b.autoVol) ^ 0xE5;
+    std::int64_t autoVol = std::int64_t(b.autoVol) ^ kAutoVolXor;
     if (from7)
-        autoVol = (autoVol & 0x7F) + (b.autoVolOn ? 0x80 : 0);
+        autoVol = (autoVol & kAutoVolGain) + (b.autoVolOn ? kAutoVolOn : 0);
 
-    const std::int64_t xoverBits = (std::int64_t(b.xoverRow) ^ 1) * 64;
+    const std::int64_t xoverBits = (std::int64_t(b.xoverRow) ^ kXoverXor) * (1 << kXoverShift);
 
+    // Bytes in block order (FlagsByte .. SubXoverByte).
     buffer.append(kBasicMarker);
     buffer.append(flags);
-    buffer.append(std::int64_t(b.balance) ^ 0x7F);
-    buffer.append(std::int64_t(b.fader) ^ 0x7F);
-    buffer.append(std::int64_t(b.tone) ^ 0x7F);
+    buffer.append(std::int64_t(b.balance) ^ kLevelXor);
+    buffer.append(std::int64_t(b.fader) ^ kLevelXor);
+    buffer.append(std::int64_t(b.tone) ^ kLevelXor);
     buffer.append(autoVol);
     buffer.append(onesComplement(b.treble));
     buffer.append(onesComplement(b.mid));
     buffer.append(onesComplement(b.bass));
-    buffer.append(((std::int64_t(b.loudness) ^ 3) & 0x0F) + 0xF0);
-    buffer.append((onesComplement(b.subwoofer) & 0x3F) + xoverBits);
+    // The high nibble of the loudness byte is always set.
+    buffer.append(((std::int64_t(b.loudness) ^ kLoudnessXor) & kLoudnessLevel) + 0xF0);
+    buffer.append((onesComplement(b.subwoofer) & kSubwooferBits) + xoverBits);
 
     bool differs = false;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kLength; ++i)
         differs |= buffer.recordByte(1 + i) != input.image[cfg::kBasicBlock + i];
     // A factory reset of the module makes the basic settings moot.
     buffer.keepIf(differs && !input.requests.qmxReset);
