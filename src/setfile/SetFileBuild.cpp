@@ -2,6 +2,8 @@
 
 #include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
+#include "cfgfile/DabItems.h"
+#include "dab/DabTables.h"
 
 #include <QList>
 
@@ -228,29 +230,24 @@ void appendDabOrder(Buffer &buffer, const BuildInput &input)
     buffer.keepIf(changed);
 }
 
-// One channel's items: its ensemble byte, then its service bytes with the
-// sentinel bit above the stations of slots 2 and up.
+// One channel's items: its ensemble item, then its service items with the
+// sentinel bit above the stations of slots 2 and up. A channel's stations
+// fill its slots from 1 without a gap.
 void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
 {
     const auto &stations = input.fileBits[channel];
-    buffer.append(0x80 + channel + ((stations[1] & 0x01) ? 0x40 : 0));
+    const bool ensembleSelected = (stations[1] & dab::kStationSelected) != 0;
+    buffer.append(cfg::kEnsembleItem + channel + (ensembleSelected ? cfg::kEnsembleSelected : 0));
     const bool twoBits = input.cfgVersion == 0;
     std::uint8_t acc = 1;
-    for (int slot = 2; slot <= kMaxStationSlot; ++slot) {
+    for (int slot = 2; slot <= kMaxStationSlot && stations[slot] != 0; ++slot) {
         const std::uint8_t f = stations[slot];
-        if (f == 0) {
-            if (acc > 1) {
-                buffer.append(acc);
-                return;
-            }
-            continue;
-        }
         acc = static_cast<std::uint8_t>(acc << (twoBits ? 2 : 1));
-        if (twoBits && (f & 0x80))
+        if (twoBits && (f & dab::kStationSecondary))
             acc |= 2;
-        if (f & 0x01)
+        if (f & dab::kStationSelected)
             acc |= 1;
-        if (acc & 0x40) {
+        if (acc & cfg::kServiceFull) {
             buffer.append(acc);
             acc = 1;
         }
