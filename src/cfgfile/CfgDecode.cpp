@@ -25,6 +25,12 @@ bool sumsBalance(const RawImage &image, int size)
     return sum == 0;
 }
 
+// "major.minor.patch" of a version held patch first.
+QString versionText(const VersionBytes &v)
+{
+    return QStringLiteral("%1.%2.%3").arg(v[2]).arg(v[1]).arg(v[0]);
+}
+
 } // namespace
 
 FileCheck checkFile(QByteArrayView bytes)
@@ -87,10 +93,7 @@ QString versionLine(const RawImage &image)
     case 0x80: moduleText = QStringLiteral("  -  USB "); break;
     default: moduleText = QStringLiteral("  -  kVue "); break;
     }
-    const auto version = [](const VersionBytes &v) {
-        return QStringLiteral("%1.%2.%3").arg(v[2]).arg(v[1]).arg(v[0]);
-    };
-    return QStringLiteral("QMX ") + version(header.fver) + moduleText + version(header.over)
+    return QStringLiteral("QMX ") + versionText(header.fver) + moduleText + versionText(header.over)
         + speechText + QStringLiteral("  -  CFG ") + QString::number(image[kFormatByte] & 0x0F)
         + QStringLiteral(".0");
 }
@@ -145,7 +148,7 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
 
 ResetAndName decodeResetAndName(const RawImage &image, int cfgVersion, int nameOffset)
 {
-    const bool wpx = (image[kModuleByte] & 0x80) == 0;
+    const bool wpx = hasWpxModule(image[kModuleByte]);
     ResetAndName result;
     result.qmxResetEnabled = cfgVersion != 0;
     result.btResetEnabled = cfgVersion != 0 && wpx;
@@ -159,9 +162,9 @@ ResetAndName decodeResetAndName(const RawImage &image, int cfgVersion, int nameO
 
 QString defaultDeviceLine(std::uint8_t moduleByte, const VersionBytes &over)
 {
-    const QString prefix = (moduleByte & 0x80) == 0 ? QStringLiteral("Zantor Design WPX-")
+    const QString prefix = hasWpxModule(moduleByte) ? QStringLiteral("Zantor Design WPX-")
                                                     : QStringLiteral("Zantor Design USB-");
-    return prefix + QStringLiteral("%1.%2.%3").arg(over[2]).arg(over[1]).arg(over[0]);
+    return prefix + versionText(over);
 }
 
 bool hasDabPage(const RawImage &image, int nameOffset)

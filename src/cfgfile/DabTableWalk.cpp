@@ -32,7 +32,7 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
         return read.text;
     };
 
-    const int tableEnd = headerLength - 2 - nameOffset;
+    const int tableEnd = dabTableEnd(image, nameOffset);
     bool orderBlock = false;
     for (int i = kDabTable; i <= tableEnd && !orderBlock; ++i) {
         const std::uint8_t b = image[i];

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Ui.h"
+#include "cfgfile/CfgLayout.h"
 #include "cfgfile/CfgLoad.h"
 #include "cfgfile/UsbModeFile.h"
 #include "dab/Container_DAB.h"
@@ -142,7 +143,7 @@ void fillResetAndName(App &state, Container_Basic *page, const cfg::ResetAndName
 
 void fillUsbMode(App &state, Container_Basic *page, const cfg::Loaded &loaded)
 {
-    const std::uint8_t moduleByte = loaded.check.image[0];
+    const std::uint8_t moduleByte = loaded.check.image[cfg::kModuleByte];
     const cfg::UsbMode mode = cfg::parseUsbModeFile(cfg::readUsbModeFile(state.gFIleDirectory),
                                                     cfg::defaultDeviceLine(moduleByte, state.gOver));
     state.gUSBModeSequential = mode.sequential;

@@ -208,7 +208,7 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
 
 bool hasDabTable(const BuildInput &input)
 {
-    return input.nameOffset + 32 < input.image[cfg::kHeaderLength];
+    return cfg::dabTableEnd(input.image, input.nameOffset) >= cfg::kDabTable;
 }
 
 void appendDabOrder(Buffer &buffer, const BuildInput &input)
