@@ -8,9 +8,6 @@ namespace dab {
 
 namespace {
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-} // namespace
-
-void rebuildOrder(const DabFileBits &bits, ReorderTable &order) { writeDefaultOrder(bits, order); }
 
 void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
 {
@@ -52,10 +49,12 @@ void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
         }
 }
 
+} // namespace
+
 void updateOrderTable(int cfgVersion, const DabFileBits &bits, int activeCnt, ReorderTable &order)
 {
     if (cfgVersion < kFirstReorderVersion)
-        rebuildOrder(bits, order);
+        writeDefaultOrder(bits, order);
     else
         repairOrder(bits, activeCnt, order);
 }

@@ -59,7 +59,6 @@ public:
     void setEnsembleText(const QString &text);
     void setLastStationName(const QString &name);
 
-    int currentChannel() const { return m_channel; }
     int lastSlot() const { return m_slot; }
 
     // Both order tables get the selected stations in scan order (a file
