@@ -7,8 +7,6 @@
 namespace dab {
 
 namespace {
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
 void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
 {
     const int n = std::min(activeCnt, kMaxActive);

@@ -25,7 +25,7 @@ const QString kActiveListTooltip =
     QStringLiteral("Double click on any object on this side to toggle between wavelength and frequency display");
 const QString kDragTooltip = QStringLiteral("Drag stations to desired order");
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using dab::at;
 
 // UTF-8 and UCS-2 labels keep the radio's zero filler; it is not drawn.
 QString shown(const QString &name)

@@ -2,10 +2,6 @@
 
 namespace dab {
 
-namespace {
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-} // namespace
-
 DabTables DabTables::from(const ConfigState &state)
 {
     DabTables tables;

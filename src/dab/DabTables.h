@@ -77,6 +77,9 @@ private:
     int m_slot = 0;
 };
 
+// A table index from an int position.
+inline constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
 // Calls f(channel, slot, flags) for every station in scan order: channels
 // 0..40, slots 1..160, every slot whose flag byte is not 0.
 template <typename F>
@@ -84,7 +87,7 @@ void forEachStation(const DabFileBits &bits, F &&f)
 {
     for (int channel = 0; channel < kChannelCount; ++channel)
         for (int slot = 1; slot <= kMaxStationSlot; ++slot) {
-            const std::uint8_t flags = bits[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
+            const std::uint8_t flags = bits[at(channel)][at(slot)];
             if (flags != 0)
                 f(channel, slot, flags);
         }
