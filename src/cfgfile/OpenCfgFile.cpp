@@ -5,6 +5,7 @@
 #include "app/Ui.h"
 #include "cfgfile/CfgLayout.h"
 #include "cfgfile/CfgLoad.h"
+#include "cfgfile/ReadFile.h"
 #include "cfgfile/UsbModeFile.h"
 #include "dab/Container_DAB.h"
 #include "panels/PanelControls.h"
@@ -14,8 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,15 +33,7 @@ const QString kOpenFilter = QStringLiteral("cfg (*.CFG *.cfg)");
 // (gone, unreadable, a folder) counts as empty, which the size check refuses.
 QByteArray readConfigFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.read(kImageBytes);
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return bytes;
+    return cfg::readFileHead(path, kImageBytes).value_or(QByteArray());
 }
 
 struct LoadingScope {
