@@ -42,16 +42,11 @@ AddRefusal DabTables::addEnsemble(int channel, bool selected)
         return AddRefusal::ChannelOutOfRange;
     if (fileBits[at(channel)][1] != 0)
         return AddRefusal::ChannelRepeated;
-    if (scanCnt >= kMaxScanned)
-        return AddRefusal::TooManyStations;
-    if (selected && activeCnt >= kMaxActive)
-        return AddRefusal::TooManySelected;
+    if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
+        return refusal;
     m_channel = channel;
     m_slot = 1;
-    fileBits[at(channel)][1] = selected ? kStationPresent | kStationSelected : kStationPresent;
-    ++scanCnt;
-    if (selected)
-        ++activeCnt;
+    place(selected, false);
     return AddRefusal::None;
 }
 
@@ -61,11 +56,24 @@ AddRefusal DabTables::addStation(bool selected, bool secondary)
         return AddRefusal::NoEnsemble;
     if (m_slot >= kMaxStationSlot)
         return AddRefusal::ChannelFull;
+    if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
+        return refusal;
+    ++m_slot;
+    place(selected, secondary);
+    return AddRefusal::None;
+}
+
+AddRefusal DabTables::roomFor(bool selected) const
+{
     if (scanCnt >= kMaxScanned)
         return AddRefusal::TooManyStations;
     if (selected && activeCnt >= kMaxActive)
         return AddRefusal::TooManySelected;
-    ++m_slot;
+    return AddRefusal::None;
+}
+
+void DabTables::place(bool selected, bool secondary)
+{
     std::uint8_t flags = kStationPresent;
     if (selected)
         flags |= kStationSelected;
@@ -75,7 +83,6 @@ AddRefusal DabTables::addStation(bool selected, bool secondary)
     ++scanCnt;
     if (selected)
         ++activeCnt;
-    return AddRefusal::None;
 }
 
 void DabTables::markLastStationSecondary()

@@ -73,6 +73,11 @@ public:
     void fillNamesInScanOrder();
 
 private:
+    // The scanned and selected counts leave room for one more station.
+    AddRefusal roomFor(bool selected) const;
+    // Flags the station at (m_channel, m_slot) and counts it.
+    void place(bool selected, bool secondary);
+
     int m_channel = -1;
     int m_slot = 0;
 };
