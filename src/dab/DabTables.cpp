@@ -1,5 +1,7 @@
 #include "dab/DabTables.h"
 
+#include <algorithm>
+
 namespace dab {
 
 DabTables DabTables::from(const ConfigState &state)
@@ -127,22 +129,30 @@ void DabTables::fillNamesInScanOrder()
     });
 }
 
+std::vector<int> selectedOrdinals(const DabFileBits &bits)
+{
+    std::vector<int> ordinals;
+    int ordinal = 0;
+    forEachStation(bits, [&](int, int, std::uint8_t flags) {
+        if (flags & kStationSelected)
+            ordinals.push_back(ordinal);
+        ++ordinal;
+    });
+    return ordinals;
+}
+
 bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order)
 {
     if (activeCnt < 0 || activeCnt > kMaxActive)
         return false;
-    std::array<bool, 256> selected{};
-    int selectedCount = 0;
-    int ordinal = 0;
-    forEachStation(bits, [&](int, int, std::uint8_t flags) {
-        if ((flags & kStationSelected) && ordinal < 256) {
-            selected[at(ordinal)] = true;
-            ++selectedCount;
-        }
-        ++ordinal;
-    });
-    if (selectedCount != activeCnt)
+    const std::vector<int> ordinals = selectedOrdinals(bits);
+    if (static_cast<int>(ordinals.size()) != activeCnt)
         return false;
+    // An entry is one byte, so only ordinals below 256 can be named.
+    std::array<bool, 256> selected{};
+    for (const int ordinal : ordinals)
+        if (ordinal < 256)
+            selected[at(ordinal)] = true;
     std::array<bool, 256> seen{};
     for (int k = 0; k < activeCnt; ++k) {
         const std::uint8_t entry = order[at(k)];
@@ -155,13 +165,10 @@ bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable 
 
 void writeDefaultOrder(const DabFileBits &bits, ReorderTable &order)
 {
-    int position = 0;
-    int ordinal = 0;
-    forEachStation(bits, [&](int, int, std::uint8_t flags) {
-        if ((flags & kStationSelected) && position < kMaxActive)
-            order[at(position++)] = static_cast<std::uint8_t>(ordinal);
-        ++ordinal;
-    });
+    const std::vector<int> ordinals = selectedOrdinals(bits);
+    const int count = std::min(static_cast<int>(ordinals.size()), kMaxActive);
+    for (int position = 0; position < count; ++position)
+        order[at(position)] = static_cast<std::uint8_t>(ordinals[at(position)]);
 }
 
 } // namespace dab

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The DAB station tables of one configuration file, as a value: a load fills
 // a copy through the checked adders below and commits it only when the
 // whole table was accepted. A load's walk:
@@ -102,6 +104,8 @@ inline constexpr std::uint8_t kStationPresent = 0x40;
 inline constexpr std::uint8_t kStationSelected = 0x01;
 inline constexpr std::uint8_t kStationSecondary = 0x80;
 
+// Scan ordinals of the selected stations, in scan order.
+std::vector<int> selectedOrdinals(const DabFileBits &bits);
 // Entries 0..activeCnt-1 name every selected station exactly once.
 bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order);
 // The selected stations' scan ordinals in scan order from entry 0; later
