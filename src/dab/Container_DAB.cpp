@@ -177,7 +177,7 @@ void Container_DAB::rebuildChannelRows()
     CodeChange building(*this);
     DABScanListBox->clear();
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (state.gDABFileBits[at(channel)][1] == 0)
+        if (!dab::hasEnsemble(state.gDABFileBits, channel))
             continue;
         auto *row = new DabRowItem;
         row->setText(0, shown(state.gDABFileNames[at(channel)][0]));
@@ -354,7 +354,7 @@ void Container_DAB::showLoadedTables()
         DABScanCntLabel->setText(QStringLiteral("No stations found!"));
     } else {
         for (int channel = 0; channel < kChannelCount; ++channel)
-            if (state.gDABFileBits[at(channel)][1] == 0)
+            if (!dab::hasEnsemble(state.gDABFileBits, channel))
                 state.gDABExpandedRows[at(channel)] = false;
         rebuildChannelRows();
         DABScanCntLabel->setText(QStringLiteral("Scanned DAB/DAB+ Stations: ") + QString::number(state.gDABScanCnt));

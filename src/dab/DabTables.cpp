@@ -42,7 +42,7 @@ AddRefusal DabTables::addEnsemble(int channel, bool selected)
 {
     if (channel < 0 || channel >= kChannelCount)
         return AddRefusal::ChannelOutOfRange;
-    if (fileBits[at(channel)][1] != 0)
+    if (hasEnsemble(fileBits, channel))
         return AddRefusal::ChannelRepeated;
     if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
         return refusal;

@@ -87,6 +87,10 @@ private:
 // A table index from an int position.
 inline constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
+// A channel carries an ensemble when its slot 1 (the ensemble's own
+// station) is in use.
+inline bool hasEnsemble(const DabFileBits &bits, int channel) { return bits[at(channel)][1] != 0; }
+
 // Calls f(channel, slot, flags) for every station in scan order: channels
 // 0..40, slots 1..160, every slot whose flag byte is not 0.
 template <typename F>

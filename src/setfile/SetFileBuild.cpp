@@ -263,7 +263,7 @@ void appendDabSelection(Buffer &buffer, const BuildInput &input)
     buffer.append(kDabSelectMarker);
     buffer.append(input.image[cfg::kDabEchoByte]);
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (input.fileBits[channel][1] != 0)
+        if (dab::hasEnsemble(input.fileBits, channel))
             appendChannel(buffer, input, channel);
     }
     bool differs = false;
