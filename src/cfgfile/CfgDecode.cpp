@@ -1,5 +1,6 @@
 #include "cfgfile/CfgDecode.h"
 
+#include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
 
 #include <QFileInfo>
@@ -22,6 +23,12 @@ bool sumsBalance(const RawImage &image, int size)
             return false;
     }
     return sum == 0;
+}
+
+// "major.minor.patch" of a version held patch first.
+QString versionText(const VersionBytes &v)
+{
+    return QStringLiteral("%1.%2.%3").arg(v[2]).arg(v[1]).arg(v[0]);
 }
 
 } // namespace
@@ -86,63 +93,62 @@ QString versionLine(const RawImage &image)
     case 0x80: moduleText = QStringLiteral("  -  USB "); break;
     default: moduleText = QStringLiteral("  -  kVue "); break;
     }
-    const auto version = [](const VersionBytes &v) {
-        return QStringLiteral("%1.%2.%3").arg(v[2]).arg(v[1]).arg(v[0]);
-    };
-    return QStringLiteral("QMX ") + version(header.fver) + moduleText + version(header.over)
+    return QStringLiteral("QMX ") + versionText(header.fver) + moduleText + versionText(header.over)
         + speechText + QStringLiteral("  -  CFG ") + QString::number(image[kFormatByte] & 0x0F)
         + QStringLiteral(".0");
 }
 
 BasicFill decodeBasic(const RawImage &image, int cfgVersion)
 {
-    const std::uint8_t *basic = image.data() + kBasicBlock;
-    const std::uint8_t userFlags = basic[0];
+    using namespace basic;
+    const std::uint8_t *block = image.data() + kBasicBlock;
+    const std::uint8_t userFlags = block[FlagsByte];
     const std::uint8_t status = image[kStatusFlags];
     const std::uint8_t *setup = image.data() + kSetupBlock;
     const auto complement = [](std::uint8_t code) { return -(static_cast<std::int8_t>(code) + 1); };
 
     BasicFill fill;
-    fill.loudnessRow = (userFlags & 0x02) == 0 ? 2 : (userFlags & 0x01) ? 1 : 0;
-    fill.treble = complement(basic[5]);
-    fill.mid = complement(basic[6]);
-    fill.bass = complement(basic[7]);
-    fill.loudness = (basic[8] ^ 0x03) & 0x0F;
-    int sub = basic[9] & 0x3F;
+    fill.loudnessRow = (userFlags & kLoudnessOn) == 0 ? 2 : (userFlags & kLoudnessMode) ? 1 : 0;
+    fill.treble = complement(block[TrebleByte]);
+    fill.mid = complement(block[MidByte]);
+    fill.bass = complement(block[BassByte]);
+    fill.loudness = (block[LoudnessByte] ^ kLoudnessXor) & kLoudnessLevel;
+    int sub = block[SubXoverByte] & kSubwooferBits;
     if (sub & 0x20)
         sub -= 64;
     fill.subwoofer = -(sub + 1);
-    fill.xoverRow = (basic[9] >> 6) ^ 1;
+    fill.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
 
     fill.balanceEnabled = (setup[0] & 0x10) && (status & 0x04);
-    fill.balance = fill.balanceEnabled ? basic[1] ^ 0x7F : 128;
+    fill.balance = fill.balanceEnabled ? block[BalanceByte] ^ kLevelXor : 128;
     fill.faderEnabled = (setup[0] & 0x40) && (status & 0x08);
-    fill.fader = fill.faderEnabled ? basic[2] ^ 0x7F : 128;
+    fill.fader = fill.faderEnabled ? block[FaderByte] ^ kLevelXor : 128;
     fill.toneEnabled = (setup[1] & 0x40) == 0;
-    fill.tone = fill.toneEnabled ? basic[3] ^ 0x7F : 128;
+    fill.tone = fill.toneEnabled ? block[ToneByte] ^ kLevelXor : 128;
 
-    fill.autoVol = (basic[4] ^ 0xE5) & 0x7F;
-    fill.autoVolChecked = cfgVersion >= 7 ? (basic[4] & 0x80) != 0 : (userFlags & 0x04) != 0;
+    fill.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
+    fill.autoVolChecked =
+        cfgVersion >= 7 ? (block[AutoVolByte] & kAutoVolOn) != 0 : (userFlags & kAutoVolOrLed) != 0;
 
     fill.tubeUsable = (setup[2] & 0x20) == 0;
-    fill.tubeEnable = !fill.tubeUsable || (userFlags & 0x08);
-    fill.tubeSound = !fill.tubeUsable || (userFlags & 0x10);
+    fill.tubeEnable = !fill.tubeUsable || (userFlags & kTubeEnable);
+    fill.tubeSound = !fill.tubeUsable || (userFlags & kTubeSound);
 
     fill.hdUsable = (setup[1] & 0x01) && (status & 0x01);
-    fill.hdFM = !fill.hdUsable || (userFlags & 0x40);
-    fill.hdAM = !fill.hdUsable || (userFlags & 0x80);
+    fill.hdFM = !fill.hdUsable || (userFlags & kHdFm);
+    fill.hdAM = !fill.hdUsable || (userFlags & kHdAm);
 
     fill.limitUsable = ((setup[3] >> 1) & 0x03) != 1;
-    fill.limitRow = !fill.limitUsable ? -1 : (userFlags & 0x20) ? 0 : 1;
+    fill.limitRow = !fill.limitUsable ? -1 : (userFlags & kLimit) ? 0 : 1;
 
     fill.ledUsable = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
-    fill.ledRow = !fill.ledUsable || (userFlags & 0x04) ? 0 : 1;
+    fill.ledRow = !fill.ledUsable || (userFlags & kAutoVolOrLed) ? 0 : 1;
     return fill;
 }
 
 ResetAndName decodeResetAndName(const RawImage &image, int cfgVersion, int nameOffset)
 {
-    const bool wpx = (image[kModuleByte] & 0x80) == 0;
+    const bool wpx = hasWpxModule(image[kModuleByte]);
     ResetAndName result;
     result.qmxResetEnabled = cfgVersion != 0;
     result.btResetEnabled = cfgVersion != 0 && wpx;
@@ -156,9 +162,9 @@ ResetAndName decodeResetAndName(const RawImage &image, int cfgVersion, int nameO
 
 QString defaultDeviceLine(std::uint8_t moduleByte, const VersionBytes &over)
 {
-    const QString prefix = (moduleByte & 0x80) == 0 ? QStringLiteral("Zantor Design WPX-")
+    const QString prefix = hasWpxModule(moduleByte) ? QStringLiteral("Zantor Design WPX-")
                                                     : QStringLiteral("Zantor Design USB-");
-    return prefix + QStringLiteral("%1.%2.%3").arg(over[2]).arg(over[1]).arg(over[0]);
+    return prefix + versionText(over);
 }
 
 bool hasDabPage(const RawImage &image, int nameOffset)

@@ -4,9 +4,8 @@ namespace cfg {
 
 int deviceNameOffset(std::uint8_t moduleByte, std::uint8_t modulePatchByte)
 {
-    const bool wpx = (moduleByte & 0x80) == 0;
     const bool named = (moduleByte & 0x0F) > 0 || modulePatchByte >= 6;
-    return wpx && named ? kDeviceNameLength : 0;
+    return hasWpxModule(moduleByte) && named ? kDeviceNameLength : 0;
 }
 
 std::optional<int> deviceNameStart(const RawImage &image, int nameOffset)

@@ -32,7 +32,7 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
         return read.text;
     };
 
-    const int tableEnd = headerLength - 2 - nameOffset;
+    const int tableEnd = dabTableEnd(image, nameOffset);
     bool orderBlock = false;
     for (int i = kDabTable; i <= tableEnd && !orderBlock; ++i) {
         const std::uint8_t b = image[i];
@@ -52,22 +52,22 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
             continue;
         }
 
-        if (b & 0x80) {
-            const int channel = b & 0x3F;
-            if (tables.addEnsemble(channel, (b & 0x40) != 0) != dab::AddRefusal::None)
+        if (b & kEnsembleItem) {
+            const int channel = b & kChannelBits;
+            if (tables.addEnsemble(channel, (b & kEnsembleSelected) != 0) != dab::AddRefusal::None)
                 return stop(text::dabRangeMessage);
             tables.setEnsembleText(readName(true, channel));
             tables.setLastStationName(readName(false, 1));
             continue;
         }
 
-        // A service byte: a sentinel bit, then one bit (two at version 0)
-        // per station, the first station highest.
+        // A service item: shifted up until its sentinel bit reaches the
+        // full item's place, then one station per step.
         const bool pairs = cfgVersion == 0;
         std::uint8_t w = b;
         bool taken = false;
         for (int step = 0; step < (pairs ? 3 : 6); ++step) {
-            if ((w & 0x40) || taken) {
+            if ((w & kServiceFull) || taken) {
                 taken = true;
                 const bool selected = pairs ? (w & 0x10) != 0 : (w & 0x20) != 0;
                 const bool secondary = pairs && (w & 0x20) != 0;

@@ -2,6 +2,7 @@
 
 #include "app/ConfigState.h"
 #include "cfgfile/CfgDecode.h"
+#include "cfgfile/DabItems.h"
 #include "dab/DabLabels.h"
 #include "dab/DabTables.h"
 
@@ -10,8 +11,6 @@
 // The DAB table of the configuration header, decoded into a copy of the
 // station tables; the caller commits it only when no check stopped.
 namespace cfg {
-
-inline constexpr std::uint8_t kReorderMarker = 0xB8;
 
 struct DabWalk {
     bool ran = false;        // the header has room for a table

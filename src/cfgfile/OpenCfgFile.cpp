@@ -3,7 +3,9 @@
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Ui.h"
+#include "cfgfile/CfgLayout.h"
 #include "cfgfile/CfgLoad.h"
+#include "cfgfile/ReadFile.h"
 #include "cfgfile/UsbModeFile.h"
 #include "dab/Container_DAB.h"
 #include "panels/PanelControls.h"
@@ -13,8 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,15 +33,7 @@ const QString kOpenFilter = QStringLiteral("cfg (*.CFG *.cfg)");
 // (gone, unreadable, a folder) counts as empty, which the size check refuses.
 QByteArray readConfigFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.read(kImageBytes);
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return bytes;
+    return cfg::readFileHead(path, kImageBytes).value_or(QByteArray());
 }
 
 struct LoadingScope {
@@ -142,7 +134,7 @@ void fillResetAndName(App &state, Container_Basic *page, const cfg::ResetAndName
 
 void fillUsbMode(App &state, Container_Basic *page, const cfg::Loaded &loaded)
 {
-    const std::uint8_t moduleByte = loaded.check.image[0];
+    const std::uint8_t moduleByte = loaded.check.image[cfg::kModuleByte];
     const cfg::UsbMode mode = cfg::parseUsbModeFile(cfg::readUsbModeFile(state.gFIleDirectory),
                                                     cfg::defaultDeviceLine(moduleByte, state.gOver));
     state.gUSBModeSequential = mode.sequential;

@@ -1,7 +1,6 @@
 #include "cfgfile/UsbModeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "cfgfile/ReadFile.h"
 
 namespace cfg {
 
@@ -50,16 +49,7 @@ std::optional<QByteArray> readUsbModeFile(const QString &folder)
 {
     if (folder.isEmpty())
         return std::nullopt;
-    const QString path = folder + QLatin1String(kUsbModeFileName);
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(kUsbModeFileMaxBytes);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readFileHead(folder + QLatin1String(kUsbModeFileName), kUsbModeFileMaxBytes);
 }
 
 } // namespace cfg

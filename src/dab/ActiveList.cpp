@@ -7,11 +7,6 @@
 namespace dab {
 
 namespace {
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-} // namespace
-
-void rebuildOrder(const DabFileBits &bits, ReorderTable &order) { writeDefaultOrder(bits, order); }
-
 void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
 {
     const int n = std::min(activeCnt, kMaxActive);
@@ -19,30 +14,20 @@ void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
         return;
     const int lastSearched = std::min(n, kMaxActive - 1);
     std::array<bool, kMaxActive + 1> marks{};
-    int ordinal = 0;
-    bool missing = false;
-    forEachStation(bits, [&](int, int, std::uint8_t flags) {
-        if (missing)
-            return;
-        if (flags & kStationSelected) {
-            int found = -1;
-            for (int p = 0; p <= lastSearched; ++p)
-                if (order[at(p)] == ordinal) {
-                    found = p;
-                    break;
-                }
-            if (found < 0) {
-                // A newly selected station goes to the end of the list.
-                order[at(n - 1)] = static_cast<std::uint8_t>(ordinal);
-                missing = true;
-                return;
+    for (const int ordinal : selectedOrdinals(bits)) {
+        int found = -1;
+        for (int p = 0; p <= lastSearched; ++p)
+            if (order[at(p)] == ordinal) {
+                found = p;
+                break;
             }
-            marks[at(found)] = true;
+        if (found < 0) {
+            // A newly selected station goes to the end of the list.
+            order[at(n - 1)] = static_cast<std::uint8_t>(ordinal);
+            return;
         }
-        ++ordinal;
-    });
-    if (missing)
-        return;
+        marks[at(found)] = true;
+    }
     // A deselected station leaves a gap: close it up.
     for (int i = 0; i < n; ++i)
         if (!marks[at(i)]) {
@@ -52,10 +37,12 @@ void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
         }
 }
 
+} // namespace
+
 void updateOrderTable(int cfgVersion, const DabFileBits &bits, int activeCnt, ReorderTable &order)
 {
     if (cfgVersion < kFirstReorderVersion)
-        rebuildOrder(bits, order);
+        writeDefaultOrder(bits, order);
     else
         repairOrder(bits, activeCnt, order);
 }

@@ -15,8 +15,6 @@ inline constexpr int kFirstReorderVersion = 5;
 // Brings the order table into line with the selection: rebuilt in scan order
 // before format 5, repaired after a single change of selection from 5 on.
 void updateOrderTable(int cfgVersion, const DabFileBits &bits, int activeCnt, ReorderTable &order);
-void rebuildOrder(const DabFileBits &bits, ReorderTable &order);
-void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order);
 
 // Dial position of row `row` of `count` active stations: the band 531..1602
 // kHz (564..187 m) in equal parts, each row at the middle of its part.

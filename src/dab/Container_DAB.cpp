@@ -25,7 +25,7 @@ const QString kActiveListTooltip =
     QStringLiteral("Double click on any object on this side to toggle between wavelength and frequency display");
 const QString kDragTooltip = QStringLiteral("Drag stations to desired order");
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using dab::at;
 
 // UTF-8 and UCS-2 labels keep the radio's zero filler; it is not drawn.
 QString shown(const QString &name)
@@ -177,7 +177,7 @@ void Container_DAB::rebuildChannelRows()
     CodeChange building(*this);
     DABScanListBox->clear();
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (state.gDABFileBits[at(channel)][1] == 0)
+        if (!dab::hasEnsemble(state.gDABFileBits, channel))
             continue;
         auto *row = new DabRowItem;
         row->setText(0, shown(state.gDABFileNames[at(channel)][0]));
@@ -354,7 +354,7 @@ void Container_DAB::showLoadedTables()
         DABScanCntLabel->setText(QStringLiteral("No stations found!"));
     } else {
         for (int channel = 0; channel < kChannelCount; ++channel)
-            if (state.gDABFileBits[at(channel)][1] == 0)
+            if (!dab::hasEnsemble(state.gDABFileBits, channel))
                 state.gDABExpandedRows[at(channel)] = false;
         rebuildChannelRows();
         DABScanCntLabel->setText(QStringLiteral("Scanned DAB/DAB+ Stations: ") + QString::number(state.gDABScanCnt));

@@ -1,10 +1,8 @@
 #include "dab/DabTables.h"
 
-namespace dab {
+#include <algorithm>
 
-namespace {
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-} // namespace
+namespace dab {
 
 DabTables DabTables::from(const ConfigState &state)
 {
@@ -44,18 +42,13 @@ AddRefusal DabTables::addEnsemble(int channel, bool selected)
 {
     if (channel < 0 || channel >= kChannelCount)
         return AddRefusal::ChannelOutOfRange;
-    if (fileBits[at(channel)][1] != 0)
+    if (hasEnsemble(fileBits, channel))
         return AddRefusal::ChannelRepeated;
-    if (scanCnt >= kMaxScanned)
-        return AddRefusal::TooManyStations;
-    if (selected && activeCnt >= kMaxActive)
-        return AddRefusal::TooManySelected;
+    if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
+        return refusal;
     m_channel = channel;
     m_slot = 1;
-    fileBits[at(channel)][1] = selected ? kStationPresent | kStationSelected : kStationPresent;
-    ++scanCnt;
-    if (selected)
-        ++activeCnt;
+    place(selected, false);
     return AddRefusal::None;
 }
 
@@ -65,11 +58,24 @@ AddRefusal DabTables::addStation(bool selected, bool secondary)
         return AddRefusal::NoEnsemble;
     if (m_slot >= kMaxStationSlot)
         return AddRefusal::ChannelFull;
+    if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
+        return refusal;
+    ++m_slot;
+    place(selected, secondary);
+    return AddRefusal::None;
+}
+
+AddRefusal DabTables::roomFor(bool selected) const
+{
     if (scanCnt >= kMaxScanned)
         return AddRefusal::TooManyStations;
     if (selected && activeCnt >= kMaxActive)
         return AddRefusal::TooManySelected;
-    ++m_slot;
+    return AddRefusal::None;
+}
+
+void DabTables::place(bool selected, bool secondary)
+{
     std::uint8_t flags = kStationPresent;
     if (selected)
         flags |= kStationSelected;
@@ -79,7 +85,6 @@ AddRefusal DabTables::addStation(bool selected, bool secondary)
     ++scanCnt;
     if (selected)
         ++activeCnt;
-    return AddRefusal::None;
 }
 
 void DabTables::markLastStationSecondary()
@@ -124,22 +129,30 @@ void DabTables::fillNamesInScanOrder()
     });
 }
 
+std::vector<int> selectedOrdinals(const DabFileBits &bits)
+{
+    std::vector<int> ordinals;
+    int ordinal = 0;
+    forEachStation(bits, [&](int, int, std::uint8_t flags) {
+        if (flags & kStationSelected)
+            ordinals.push_back(ordinal);
+        ++ordinal;
+    });
+    return ordinals;
+}
+
 bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order)
 {
     if (activeCnt < 0 || activeCnt > kMaxActive)
         return false;
-    std::array<bool, 256> selected{};
-    int selectedCount = 0;
-    int ordinal = 0;
-    forEachStation(bits, [&](int, int, std::uint8_t flags) {
-        if ((flags & kStationSelected) && ordinal < 256) {
-            selected[at(ordinal)] = true;
-            ++selectedCount;
-        }
-        ++ordinal;
-    });
-    if (selectedCount != activeCnt)
+    const std::vector<int> ordinals = selectedOrdinals(bits);
+    if (static_cast<int>(ordinals.size()) != activeCnt)
         return false;
+    // An entry is one byte, so only ordinals below 256 can be named.
+    std::array<bool, 256> selected{};
+    for (const int ordinal : ordinals)
+        if (ordinal < 256)
+            selected[at(ordinal)] = true;
     std::array<bool, 256> seen{};
     for (int k = 0; k < activeCnt; ++k) {
         const std::uint8_t entry = order[at(k)];
@@ -152,13 +165,10 @@ bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable 
 
 void writeDefaultOrder(const DabFileBits &bits, ReorderTable &order)
 {
-    int position = 0;
-    int ordinal = 0;
-    forEachStation(bits, [&](int, int, std::uint8_t flags) {
-        if ((flags & kStationSelected) && position < kMaxActive)
-            order[at(position++)] = static_cast<std::uint8_t>(ordinal);
-        ++ordinal;
-    });
+    const std::vector<int> ordinals = selectedOrdinals(bits);
+    const int count = std::min(static_cast<int>(ordinals.size()), kMaxActive);
+    for (int position = 0; position < count; ++position)
+        order[at(position)] = static_cast<std::uint8_t>(ordinals[at(position)]);
 }
 
 } // namespace dab

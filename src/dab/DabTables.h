@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The DAB station tables of one configuration file, as a value: a load fills
 // a copy through the checked adders below and commits it only when the
 // whole table was accepted. A load's walk:
@@ -59,7 +61,6 @@ public:
     void setEnsembleText(const QString &text);
     void setLastStationName(const QString &name);
 
-    int currentChannel() const { return m_channel; }
     int lastSlot() const { return m_slot; }
 
     // Both order tables get the selected stations in scan order (a file
@@ -74,9 +75,21 @@ public:
     void fillNamesInScanOrder();
 
 private:
+    // The scanned and selected counts leave room for one more station.
+    AddRefusal roomFor(bool selected) const;
+    // Flags the station at (m_channel, m_slot) and counts it.
+    void place(bool selected, bool secondary);
+
     int m_channel = -1;
     int m_slot = 0;
 };
+
+// A table index from an int position.
+inline constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// A channel carries an ensemble when its slot 1 (the ensemble's own
+// station) is in use.
+inline bool hasEnsemble(const DabFileBits &bits, int channel) { return bits[at(channel)][1] != 0; }
 
 // Calls f(channel, slot, flags) for every station in scan order: channels
 // 0..40, slots 1..160, every slot whose flag byte is not 0.
@@ -85,7 +98,7 @@ void forEachStation(const DabFileBits &bits, F &&f)
 {
     for (int channel = 0; channel < kChannelCount; ++channel)
         for (int slot = 1; slot <= kMaxStationSlot; ++slot) {
-            const std::uint8_t flags = bits[static_cast<std::size_t>(channel)][static_cast<std::size_t>(slot)];
+            const std::uint8_t flags = bits[at(channel)][at(slot)];
             if (flags != 0)
                 f(channel, slot, flags);
         }
@@ -95,6 +108,8 @@ inline constexpr std::uint8_t kStationPresent = 0x40;
 inline constexpr std::uint8_t kStationSelected = 0x01;
 inline constexpr std::uint8_t kStationSecondary = 0x80;
 
+// Scan ordinals of the selected stations, in scan order.
+std::vector<int> selectedOrdinals(const DabFileBits &bits);
 // Entries 0..activeCnt-1 name every selected station exactly once.
 bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable &order);
 // The selected stations' scan ordinals in scan order from entry 0; later

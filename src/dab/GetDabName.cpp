@@ -3,9 +3,11 @@
 #include "app/Ui.h"
 #include "dab/DabLabels.h"
 
-// Decodes the next label of the names area for the load in progress. The
-// reader sets gDABnamePtr to the header length and clears gDABnameAbort
-// before the first label of a load; that also rearms the one alert per load.
+// Decodes the label at gDABnamePtr of the file in gRawFileData and moves the
+// pointer on. A caller starts the names area by setting gDABnamePtr to the
+// header length and clearing gDABnameAbort, which also rearms the one alert.
+// A load does not come here: it walks a copy of the area (dab::readName) and
+// commits the pointer and flags only when its table was accepted.
 QString MainWindow::GetDABName(bool isEnsemble, int channelIndex, int lastOffset)
 {
     App &state = app();

@@ -12,6 +12,8 @@
 
 namespace {
 
+static_assert(setfile::kSetupPage == MainWindow::PageSetup, "the build sends the setup record from this page");
+
 // Everything a settings build reads, taken from the pages and the state at
 // this moment; nothing is changed.
 setfile::BuildInput readBuildInput(const MainWindow &window, const App &state)

@@ -1,6 +1,9 @@
 #include "setfile/SetFileBuild.h"
 
+#include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
+#include "cfgfile/DabItems.h"
+#include "dab/DabTables.h"
 
 #include <QList>
 
@@ -75,43 +78,50 @@ std::int64_t onesComplement(std::int64_t value) { return -(value + 1); }
 
 void appendBasic(Buffer &buffer, const BuildInput &input)
 {
+    using namespace cfg::basic;
     const BasicValues &b = input.basic;
     const bool from7 = input.cfgVersion >= 7;
 
-    std::int64_t flags = b.loudnessModeRow == 0 ? 2 : b.loudnessModeRow == 1 ? 3 : 0;
+    std::int64_t flags = 0;
+    if (b.loudnessModeRow == 0)
+        flags = kLoudnessOn;
+    else if (b.loudnessModeRow == 1)
+        flags = kLoudnessOn | kLoudnessMode;
     if (from7 ? b.statusLedButton == 0 : b.autoVolOn)
-        flags += 0x04;
+        flags += kAutoVolOrLed;
     if (b.tubeEnable)
-        flags += 0x08;
+        flags += kTubeEnable;
     if (b.tubeSound)
-        flags += 0x10;
+        flags += kTubeSound;
     if (b.virtualLimitButton == 0)
-        flags += 0x20;
+        flags += kLimit;
     if (b.hdFm)
-        flags += 0x40;
+        flags += kHdFm;
     if (b.hdAm)
-        flags += 0x80;
+        flags += kHdAm;
 
-    std::int64_t autoVol = std::int64_t(b.autoVol) ^ 0xE5;
+    std::int64_t autoVol = std::int64_t(b.autoVol) ^ kAutoVolXor;
     if (from7)
-        autoVol = (autoVol & 0x7F) + (b.autoVolOn ? 0x80 : 0);
+        autoVol = (autoVol & kAutoVolGain) + (b.autoVolOn ? kAutoVolOn : 0);
 
-    const std::int64_t xoverBits = (std::int64_t(b.xoverRow) ^ 1) * 64;
+    const std::int64_t xoverBits = (std::int64_t(b.xoverRow) ^ kXoverXor) * (1 << kXoverShift);
 
+    // Bytes in block order (FlagsByte .. SubXoverByte).
     buffer.append(kBasicMarker);
     buffer.append(flags);
-    buffer.append(std::int64_t(b.balance) ^ 0x7F);
-    buffer.append(std::int64_t(b.fader) ^ 0x7F);
-    buffer.append(std::int64_t(b.tone) ^ 0x7F);
+    buffer.append(std::int64_t(b.balance) ^ kLevelXor);
+    buffer.append(std::int64_t(b.fader) ^ kLevelXor);
+    buffer.append(std::int64_t(b.tone) ^ kLevelXor);
     buffer.append(autoVol);
     buffer.append(onesComplement(b.treble));
     buffer.append(onesComplement(b.mid));
     buffer.append(onesComplement(b.bass));
-    buffer.append(((std::int64_t(b.loudness) ^ 3) & 0x0F) + 0xF0);
-    buffer.append((onesComplement(b.subwoofer) & 0x3F) + xoverBits);
+    // The high nibble of the loudness byte is always set.
+    buffer.append(((std::int64_t(b.loudness) ^ kLoudnessXor) & kLoudnessLevel) + 0xF0);
+    buffer.append((onesComplement(b.subwoofer) & kSubwooferBits) + xoverBits);
 
     bool differs = false;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kLength; ++i)
         differs |= buffer.recordByte(1 + i) != input.image[cfg::kBasicBlock + i];
     // A factory reset of the module makes the basic settings moot.
     buffer.keepIf(differs && !input.requests.qmxReset);
@@ -198,7 +208,7 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
 
 bool hasDabTable(const BuildInput &input)
 {
-    return input.nameOffset + 32 < input.image[cfg::kHeaderLength];
+    return cfg::dabTableEnd(input.image, input.nameOffset) >= cfg::kDabTable;
 }
 
 void appendDabOrder(Buffer &buffer, const BuildInput &input)
@@ -220,29 +230,24 @@ void appendDabOrder(Buffer &buffer, const BuildInput &input)
     buffer.keepIf(changed);
 }
 
-// One channel's items: its ensemble byte, then its service bytes with the
-// sentinel bit above the stations of slots 2 and up.
+// One channel's items: its ensemble item, then its service items with the
+// sentinel bit above the stations of slots 2 and up. A channel's stations
+// fill its slots from 1 without a gap.
 void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
 {
     const auto &stations = input.fileBits[channel];
-    buffer.append(0x80 + channel + ((stations[1] & 0x01) ? 0x40 : 0));
+    const bool ensembleSelected = (stations[1] & dab::kStationSelected) != 0;
+    buffer.append(cfg::kEnsembleItem + channel + (ensembleSelected ? cfg::kEnsembleSelected : 0));
     const bool twoBits = input.cfgVersion == 0;
     std::uint8_t acc = 1;
-    for (int slot = 2; slot <= kMaxStationSlot; ++slot) {
+    for (int slot = 2; slot <= kMaxStationSlot && stations[slot] != 0; ++slot) {
         const std::uint8_t f = stations[slot];
-        if (f == 0) {
-            if (acc > 1) {
-                buffer.append(acc);
-                return;
-            }
-            continue;
-        }
         acc = static_cast<std::uint8_t>(acc << (twoBits ? 2 : 1));
-        if (twoBits && (f & 0x80))
+        if (twoBits && (f & dab::kStationSecondary))
             acc |= 2;
-        if (f & 0x01)
+        if (f & dab::kStationSelected)
             acc |= 1;
-        if (acc & 0x40) {
+        if (acc & cfg::kServiceFull) {
             buffer.append(acc);
             acc = 1;
         }
@@ -258,7 +263,7 @@ void appendDabSelection(Buffer &buffer, const BuildInput &input)
     buffer.append(kDabSelectMarker);
     buffer.append(input.image[cfg::kDabEchoByte]);
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (input.fileBits[channel][1] != 0)
+        if (dab::hasEnsemble(input.fileBits, channel))
             appendChannel(buffer, input, channel);
     }
     bool differs = false;

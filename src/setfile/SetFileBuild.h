@@ -26,6 +26,8 @@ inline constexpr std::uint8_t kSetupMarker = 0x5A;
 inline constexpr std::uint8_t kDabOrderMarker = 0x21;
 inline constexpr std::uint8_t kDabSelectMarker = 0x09;
 
+// Index of the Setup page in the page stack: the setup record is sent only
+// while it shows.
 inline constexpr int kSetupPage = 2;
 
 // The Basic page's settings controls as read at the build. A selection of -1

@@ -1,6 +1,7 @@
 // The names area through a whole load: what the reader leaves for the DAB
 // page when the labels are stale, and when they are sound.
 #include "CfgFixture.h"
+#include "DabRows.h"
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
@@ -29,31 +30,9 @@ CfgFixture radio(const QByteArray &names)
     return f;
 }
 
-QStringList texts(QTreeWidgetItem *parent)
-{
-    QStringList list;
-    for (int i = 0; i < parent->childCount(); ++i)
-        list << parent->child(i)->text(0);
-    return list;
-}
-
-QStringList ensembleTexts()
-{
-    QStringList list;
-    for (int i = 0; i < page().DABScanListBox->topLevelItemCount(); ++i)
-        list << page().DABScanListBox->topLevelItem(i)->text(0);
-    return list;
-}
-
-QTreeWidgetItem *ensembleOf(int channel)
-{
-    for (int i = 0; i < page().DABScanListBox->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = page().DABScanListBox->topLevelItem(i);
-        if (row->data(0, Container_DAB::TagRole).toInt() == channel)
-            return row;
-    }
-    return nullptr;
-}
+using dabtest::childTexts;
+QStringList ensembleTexts() { return dabtest::topTexts(page().DABScanListBox); }
+QTreeWidgetItem *ensembleOf(int channel) { return dabtest::ensembleRow(page().DABScanListBox, channel); }
 
 } // namespace
 
@@ -95,7 +74,7 @@ private slots:
         // Stand-in names are left in scan order, whatever the sort setting.
         QCOMPARE(ensembleTexts(), (QStringList{"Ensemble - 5C", "Alpha - 6B"}));
         QVERIFY(ensembleOf(5)->isExpanded());
-        QCOMPARE(texts(ensembleOf(5)), (QStringList{"Yankee", "Station 2", "Station 3"}));
+        QCOMPARE(childTexts(ensembleOf(5)), (QStringList{"Yankee", "Station 2", "Station 3"}));
         page().DABScanListBox_DoublePressed();
         QVERIFY(state.gDABStationSort);
         QCOMPARE(ensembleTexts(), (QStringList{"Ensemble - 5C", "Alpha - 6B"}));
@@ -109,7 +88,7 @@ private slots:
         QVERIFY(!state.gDABnameAbort);
         QCOMPARE(state.gDABnamePtr, int(state.gRawFileData[2]) + int(all.size()));
         QCOMPARE(ensembleTexts(), (QStringList{"Alpha - 6B", "Bravo - 5C"}));
-        QCOMPARE(texts(ensembleOf(5)), (QStringList{"Whiskey", "Xray", "Yankee"}));
+        QCOMPARE(childTexts(ensembleOf(5)), (QStringList{"Whiskey", "Xray", "Yankee"}));
         QCOMPARE(page().DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 3"));
     }
 };

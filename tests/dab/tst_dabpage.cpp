@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "DabFixtures.h"
+#include "DabRows.h"
 #include "ScriptedUi.h"
 #include "app/MainWindow.h"
 #include "dab/Container_DAB.h"
@@ -45,30 +46,9 @@ dab::DabTables threeEnsembles()
     });
 }
 
-QTreeWidgetItem *ensembleRow(int channel)
-{
-    QTreeWidget *list = page().DABScanListBox;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->data(0, Container_DAB::TagRole).toInt() == channel)
-            return list->topLevelItem(i);
-    return nullptr;
-}
-
-QStringList childTexts(QTreeWidgetItem *row)
-{
-    QStringList texts;
-    for (int i = 0; i < row->childCount(); ++i)
-        texts << row->child(i)->text(0);
-    return texts;
-}
-
-QStringList topTexts()
-{
-    QStringList texts;
-    for (int i = 0; i < page().DABScanListBox->topLevelItemCount(); ++i)
-        texts << page().DABScanListBox->topLevelItem(i)->text(0);
-    return texts;
-}
+QTreeWidgetItem *ensembleRow(int channel) { return dabtest::ensembleRow(page().DABScanListBox, channel); }
+using dabtest::childTexts;
+QStringList topTexts() { return dabtest::topTexts(page().DABScanListBox); }
 
 QStringList activeRows()
 {
