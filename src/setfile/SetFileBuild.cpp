@@ -231,8 +231,9 @@ void appendDabOrder(Buffer &buffer, const BuildInput &input)
 }
 
 // One channel's items: its ensemble item, then its service items with the
-// sentinel bit above the stations of slots 2 and up. A channel's stations
-// fill its slots from 1 without a gap.
+// sentinel bit above the stations of slots 2 and up. An empty slot ends the
+// channel when stations are pending, and is passed over when none are (a
+// load never leaves a gap, so this only shapes odd tables).
 void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
 {
     const auto &stations = input.fileBits[channel];
@@ -240,8 +241,13 @@ void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
     buffer.append(cfg::kEnsembleItem + channel + (ensembleSelected ? cfg::kEnsembleSelected : 0));
     const bool twoBits = input.cfgVersion == 0;
     std::uint8_t acc = 1;
-    for (int slot = 2; slot <= kMaxStationSlot && stations[slot] != 0; ++slot) {
+    for (int slot = 2; slot <= kMaxStationSlot; ++slot) {
         const std::uint8_t f = stations[slot];
+        if (f == 0) {
+            if (acc > 1)
+                break;
+            continue;
+        }
         acc = static_cast<std::uint8_t>(acc << (twoBits ? 2 : 1));
         if (twoBits && (f & dab::kStationSecondary))
             acc |= 2;

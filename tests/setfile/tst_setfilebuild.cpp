@@ -473,10 +473,14 @@ private slots:
         }) << QByteArray("09 e5 85 40 02");
         QTest::newRow("slot 1 only") << 6 << Edit([](BuildInput &in) { putStations(in, 40, {0x41}); })
                                      << QByteArray("09 e5 e8");
-        // As on the page, a channel's stations end at its first empty slot.
-        QTest::newRow("a gap ends the channel")
+        // An empty slot with nothing pending is passed over; with stations
+        // pending it ends the channel.
+        QTest::newRow("a gap with nothing pending")
             << 6 << Edit([](BuildInput &in) { putStations(in, 3, {0x41, 0x00, 0x41}); })
-            << QByteArray("09 e5 c3");
+            << QByteArray("09 e5 c3 03");
+        QTest::newRow("a gap with stations pending")
+            << 6 << Edit([](BuildInput &in) { putStations(in, 3, {0x41, 0x41, 0x00, 0x41}); })
+            << QByteArray("09 e5 c3 03");
         QTest::newRow("channels ascending") << 6 << Edit([](BuildInput &in) {
             putStations(in, 3, {0x40});
             putStations(in, 1, {0x41});
