@@ -6,16 +6,17 @@
 #include "app/KeyState.h"
 #include "app/MainMenuBar.h"
 #include "app/PrintPlacement.h"
+#include "app/SafeFile.h"
 #include "app/Ui.h"
 #include "setup/Container_Setup.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -197,8 +198,10 @@ bool MainWindow::_FileExportItem_Action()
     if (path.isEmpty())
         return true;
     const QImage picture = pagePicture();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool written = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
+        && files::writeFile(path, png);
     if (!written) {
         BeepAlert(QStringLiteral("The picture could not be saved!"),
                   QStringLiteral("Choose another folder or name and try again."));

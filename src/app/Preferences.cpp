@@ -1,9 +1,10 @@
 #include "app/Preferences.h"
 
+#include "app/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 PreferenceNotFoundException::PreferenceNotFoundException(const QString &name)
@@ -35,9 +36,6 @@ bool Prefs::Save()
 {
     if (mPreferencesFile.isEmpty())
         return false;
-    QSaveFile file(mPreferencesFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // QJsonDocument indents by four; the file is written with two.
     QByteArray text = QJsonDocument(mPreferences).toJson(QJsonDocument::Indented);
     QByteArray twoSpaced;
@@ -48,7 +46,7 @@ bool Prefs::Save()
         twoSpaced += QByteArray(spaces / 2, ' ') + line.mid(spaces) + '\n';
     }
     twoSpaced.chop(1);
-    return file.write(twoSpaced) == twoSpaced.size() && file.commit();
+    return files::writeFile(mPreferencesFile, twoSpaced).ok;
 }
 
 QJsonValue Prefs::Get(const QString &name) const

@@ -1,11 +1,10 @@
 #include "setfile/SetFileSave.h"
 
+#include "app/SafeFile.h"
 #include "app/Ui.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -18,26 +17,6 @@ const QString kDriveHint = QStringLiteral("Check that the drive is inserted and 
 QString pathIn(const QString &folder, const QString &name)
 {
     return QDir(QDir::fromNativeSeparators(folder)).filePath(name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // An uncommitted save file is discarded: no partial file is left.
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
-}
-
-// A file that is not there counts as removed.
-bool removeFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return QFile::remove(path);
 }
 
 void reportFailure(const QString &verb, const QString &name)
@@ -69,7 +48,7 @@ WriteOutcome writeFiles(const WritePlan &plan)
     const QString setPath = pathIn(plan.folder, setName);
     // The header byte alone means no record: the radio must find no file.
     const bool writing = plan.data.size() > 1;
-    if (!(writing ? writeFile(setPath, fileBytes(plan.data)) : removeFile(setPath))) {
+    if (!(writing ? files::writeFile(setPath, fileBytes(plan.data)) : files::removeFile(setPath))) {
         reportFailure(writing ? QStringLiteral("write") : QStringLiteral("remove"), setName);
         return outcome;
     }
@@ -78,7 +57,7 @@ WriteOutcome writeFiles(const WritePlan &plan)
     if (plan.usbFileBytes) {
         for (const char *name : {kUsbFile0, kUsbFile1}) {
             const QString usbName = QString::fromLatin1(name);
-            if (!writeFile(pathIn(plan.folder, usbName), *plan.usbFileBytes)) {
+            if (!files::writeFile(pathIn(plan.folder, usbName), *plan.usbFileBytes)) {
                 reportFailure(QStringLiteral("write"), usbName);
                 return outcome;
             }

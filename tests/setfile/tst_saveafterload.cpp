@@ -23,21 +23,6 @@ enum { Save, DontSave, Cancel };
 MainWindow &window() { return MainWindow::instance(); }
 Container_Basic *basic() { return window().Container_Basic_Panel(); }
 
-// A file in the form the writer packs: ensembles in ascending channel order
-// and no order block, so an unedited load reproduces every record. Channel 2
-// has one selected station; channel 5 seven, slots 1, 4, 5 and 7 selected.
-CfgFixture writersOwnForm()
-{
-    CfgFixture f = CfgFixture::complete();
-    f.dabEchoByte = 0x35;
-    f.dabTable = {0xC2, 0xC5, 0x4D};
-    f.names = CfgFixture::ebuLatin("News") + CfgFixture::ebuLatin("Alpha") + CfgFixture::ebuLatin("Jazz")
-        + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two") + CfgFixture::ebuLatin("Three")
-        + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five") + CfgFixture::ebuLatin("Six")
-        + CfgFixture::ebuLatin("Seven");
-    return f;
-}
-
 // The default device line of that radio's module.
 const QByteArray kDeviceLine("Zantor Design WPX-4.2.7");
 
@@ -102,7 +87,7 @@ private slots:
 
     void unchangedLoadOfTheWritersFormHasNothingToSave()
     {
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         QVERIFY(!window().SaveSETFile(false));
         QVERIFY(!window().SaveSETFile(true));
@@ -115,7 +100,7 @@ private slots:
 
     void otherTableOrderCountsAsChanged()
     {
-        CfgFixture descending = writersOwnForm();
+        CfgFixture descending = CfgFixture::writersOwnForm();
         descending.dabTable = {0xC5, 0x4D, 0xC2};
         descending.names = CfgFixture::ebuLatin("Jazz") + CfgFixture::ebuLatin("One") + CfgFixture::ebuLatin("Two")
             + CfgFixture::ebuLatin("Three") + CfgFixture::ebuLatin("Four") + CfgFixture::ebuLatin("Five")
@@ -127,7 +112,7 @@ private slots:
 
     void editSavesAFileThatSumsToZero()
     {
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         basic()->TrebleSlider->setValue(1);
         QVERIFY(window().SaveSETFile(true));
@@ -139,7 +124,7 @@ private slots:
 
     void usbModeRoundTrip()
     {
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
         basic()->USBModeRadioGroup->setSelectedIndex(0);
@@ -150,7 +135,7 @@ private slots:
         QCOMPARE(entries(), (QStringList{"~QK_QMX.CFG", "~QK_USB0.TXT", "~QK_USB1.TXT"}));
 
         // The radio's next file is read with the mode just written.
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 0);
         QVERIFY(!window().SaveSETFile(false));
     }
@@ -159,7 +144,7 @@ private slots:
     {
         const QByteArray modeFile("/:\xE9:1\r\nCaf\xE9 \xA9");
         write("~QK_USB0.TXT", modeFile);
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 1);
         basic()->USBModeRadioGroup->setSelectedIndex(0);
@@ -189,7 +174,7 @@ private slots:
         QFETCH(bool, blocked);
         QFETCH(bool, closes);
         QFETCH(QStringList, written);
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         scripted.buttonAnswers = answers;
         basic()->USBModeRadioGroup->setSelectedIndex(0);
@@ -228,7 +213,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, blocked);
-        load(writersOwnForm());
+        load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         scripted.buttonAnswers = {answer};
         basic()->USBModeRadioGroup->setSelectedIndex(0);

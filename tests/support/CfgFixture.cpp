@@ -87,6 +87,16 @@ CfgFixture CfgFixture::complete()
     return f;
 }
 
+CfgFixture CfgFixture::writersOwnForm()
+{
+    CfgFixture f = complete();
+    f.dabEchoByte = 0x35;
+    f.dabTable = {0xC2, 0xC5, 0x4D};
+    f.names = ebuLatin("News") + ebuLatin("Alpha") + ebuLatin("Jazz") + ebuLatin("One") + ebuLatin("Two")
+        + ebuLatin("Three") + ebuLatin("Four") + ebuLatin("Five") + ebuLatin("Six") + ebuLatin("Seven");
+    return f;
+}
+
 std::uint8_t CfgFixture::ensemble(int channel, bool selected)
 {
     return static_cast<std::uint8_t>(0x80 | (selected ? 0x40 : 0x00) | (channel & 0x3F));

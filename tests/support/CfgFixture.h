@@ -54,6 +54,12 @@ struct CfgFixture {
     // World band region: the DAB page and every Basic group are usable.
     static CfgFixture complete();
 
+    // complete() in the form the writer packs: ensembles in ascending channel
+    // order and no order block, so an unedited load reproduces every record.
+    // Channel 2 has one selected station; channel 5 seven, slots 1, 4, 5 and
+    // 7 selected.
+    static CfgFixture writersOwnForm();
+
     // DAB table items.
     static std::uint8_t ensemble(int channel, bool selected);
     static std::vector<std::uint8_t> orderBlock(const std::vector<std::uint8_t> &ordinals);

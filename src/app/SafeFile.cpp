@@ -1,0 +1,73 @@
+#include "app/SafeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+Outcome failed(const QString &reason) { return {false, reason}; }
+
+// The rename or removal is only a change of the folder's entries: until the
+// folder is synced, a pulled drive may still show the old entry.
+Outcome syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    const int syncError = errno;
+    ::close(fd);
+    // EINVAL: the file system keeps no separate folder state to sync.
+    if (result != 0 && syncError != EINVAL)
+        return failed(QString::fromLocal8Bit(std::strerror(syncError)));
+    return {true, {}};
+}
+
+} // namespace
+
+Outcome writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a full drive shows at write(): a buffered save file
+    // flushes inside commit(), which can then rename an empty file into place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        // A short write sets no error text of its own.
+        const QString reason = written < 0 ? file.errorString()
+                                           : QStringLiteral("Only %1 of %2 bytes were written.")
+                                                 .arg(written)
+                                                 .arg(bytes.size());
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return syncFolderOf(path);
+}
+
+Outcome removeFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {true, {}};
+    QFile file(path);
+    if (!file.remove())
+        return failed(file.errorString());
+    return syncFolderOf(path);
+}
+
+} // namespace files

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every file the program writes goes through here, so that a save that says
+// done is on the drive the user is about to pull, and a failed one leaves the
+// old file as it was.
+namespace files {
+
+struct Outcome {
+    bool ok = false;
+    QString reason;   // why it failed; empty on success
+    explicit operator bool() const { return ok; }
+};
+
+// Writes `bytes` to a temporary file beside `path`, syncs it, renames it over
+// `path` and syncs the folder. On any failure the temporary file is removed
+// and `path` keeps its old content (or stays absent).
+Outcome writeFile(const QString &path, const QByteArray &bytes);
+
+// Removes `path` (a file that is not there counts as removed) and syncs the
+// folder.
+Outcome removeFile(const QString &path);
+
+} // namespace files
