@@ -7,7 +7,7 @@ namespace AppInfo {
 // The application name; it also names the preferences folder and file.
 inline const QString kAppName = QStringLiteral("Zantor_QMX_Configurator");
 // The About box shows the version text and the rights notice.
-inline const QString kVersionText = QStringLiteral("1.4.0");
+inline const QString kVersionText = QStringLiteral(QMX_VERSION);
 inline const QString kRightsNotice = QStringLiteral("Copyright \u00A9 Zantor Design. All rights reserved.");
 inline const QString kLongVersion =
     QStringLiteral("QMX Configurator ") + kVersionText + QStringLiteral(" by Zantor Design");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPageLayout>
 #include <QString>
 
 #include <array>
@@ -44,8 +43,6 @@ struct ConfigState {
     bool gDropOpen = false;
     SetupBlock gSetupLocal{};
     int gDABScanCnt = 0;
-    // Qt has no string form of a page setup: the chosen layout is kept for the run.
-    std::optional<QPageLayout> gPrinterSettings;
     bool gDABDialType = false;
     int gLastPanel = 0;
     bool gDABStationSort = true;

@@ -2,8 +2,8 @@
 
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
-#include "app/MainMenuBar.h"
-#include "panels/basic/Container_Basic.h"
+#include "app/ui/MainMenuBar.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,7 +27,6 @@ private slots:
     {
         freshStart();
         removePrefs();
-        app().gPrinterSettings.reset();
     }
     void cleanup() { freshStart(); }
 
@@ -132,7 +131,7 @@ private slots:
         ScriptedUi scripted;
         scripted.buttonAnswers = {answer};
         MainWindow &window = MainWindow::instance();
-        QCOMPARE(window._About_Action(), false);
+        QCOMPARE(window.About_Action(), false);
         QCOMPARE(scripted.shown.size(), 1);
         const Ui::Message &box = scripted.shown.first();
         QCOMPARE(box.icon, Ui::Icon::None);
@@ -180,21 +179,21 @@ private slots:
         MainWindow &window = MainWindow::instance();
         const QPageLayout chosen(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10));
 
-        QVERIFY(window._FilePageSetupItem_Action());   // cancelled
-        QVERIFY(!app().gPrinterSettings);
+        QVERIFY(window.FilePageSetupItem_Action());   // cancelled
+        QVERIFY(!window.gPrinterSettings);
 
         scripted.pageSetupAnswers = {chosen};
-        QVERIFY(window._FilePageSetupItem_Action());
-        QVERIFY(app().gPrinterSettings);
-        QVERIFY(app().gPrinterSettings->isEquivalentTo(chosen));
+        QVERIFY(window.FilePageSetupItem_Action());
+        QVERIFY(window.gPrinterSettings);
+        QVERIFY(window.gPrinterSettings->isEquivalentTo(chosen));
 
-        QVERIFY(window._FilePrintItem_Action());       // print dialog cancelled
+        QVERIFY(window.FilePrintItem_Action());       // print dialog cancelled
         QCOMPARE(scripted.printStarts.size(), 1);
         QCOMPARE(scripted.printStarts.first().pageSize().id(), QPageSize::A5);
         QCOMPARE(scripted.printStarts.first().orientation(), QPageLayout::Landscape);
 
         // Page setup starts from the settings kept.
-        QVERIFY(window._FilePageSetupItem_Action());
+        QVERIFY(window.FilePageSetupItem_Action());
         QVERIFY(scripted.pageSetupStarts.last().isEquivalentTo(chosen));
     }
 
@@ -204,7 +203,7 @@ private slots:
         MainWindow &window = MainWindow::instance();
         const QString pdf = m_dir.filePath("print.pdf");
         scripted.printAnswers = {pdf};
-        QVERIFY(window._FilePrintItem_Action());
+        QVERIFY(window.FilePrintItem_Action());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -230,7 +229,7 @@ private slots:
         window.SetPagePanel(page);
         const QString path = m_dir.filePath(QStringLiteral("page%1.png").arg(page));
         scripted.saveAnswers = {path};
-        QVERIFY(window._FileExportItem_Action());
+        QVERIFY(window.FileExportItem_Action());
         QCOMPARE(scripted.saveSuggestions, QStringList({"QMX Configuaration.png"}));
         QImage picture(path, "PNG");
         QVERIFY(!picture.isNull());
@@ -250,11 +249,11 @@ private slots:
     {
         ScriptedUi scripted;
         MainWindow &window = MainWindow::instance();
-        QVERIFY(window._FileExportItem_Action());   // cancelled: nothing written, nothing said
+        QVERIFY(window.FileExportItem_Action());   // cancelled: nothing written, nothing said
         QVERIFY(scripted.shown.isEmpty());
 
         scripted.saveAnswers = {m_dir.filePath("missing/folder/x.png")};
-        QVERIFY(!window._FileExportItem_Action());
+        QVERIFY(!window.FileExportItem_Action());
         QCOMPARE(scripted.beeps, 1);
         QCOMPARE(scripted.texts(), QStringList({"The picture could not be saved!"}));
         QVERIFY(!QFile::exists(m_dir.filePath("missing/folder/x.png")));

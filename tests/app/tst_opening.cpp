@@ -5,8 +5,8 @@
 #include "ShellFixture.h"
 #include "app/WindowPlacement.h"
 #include "app/ZantorTypeGroup.h"
-#include "panels/basic/Container_Basic.h"
-#include "panels/info/Container_Info.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "panels/info/ui/Container_Info.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -1,11 +1,11 @@
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "panels/basic/Container_Basic.h"
-#include "panels/info/Container_Info.h"
-#include "dab/Container_DAB.h"
-#include "setup/Container_Setup.h"
+#include "app/ui/MainWindow.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "panels/info/ui/Container_Info.h"
+#include "dab/ui/Container_DAB.h"
+#include "setup/ui/Container_Setup.h"
 
 #include <QLineEdit>
 #include <QPushButton>

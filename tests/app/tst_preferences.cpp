@@ -3,8 +3,8 @@
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
 #include "app/LevelTables.h"
-#include "app/PreferenceValues.h"
-#include "app/Preferences.h"
+#include "app/ui/PreferenceValues.h"
+#include "app/ui/Preferences.h"
 
 #include <QJsonArray>
 

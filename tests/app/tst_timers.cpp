@@ -2,9 +2,9 @@
 
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
-#include "app/KeyState.h"
-#include "panels/basic/Container_Basic.h"
-#include "setup/Container_Setup.h"
+#include "app/ui/KeyState.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "setup/ui/Container_Setup.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

@@ -4,14 +4,14 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
-#include "app/MainWindow.h"
-#include "app/Preferences.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Preferences.h"
 #include "cfgfile/CfgDecode.h"
-#include "dab/Container_DAB.h"
-#include "dab/DabListBox.h"
-#include "panels/PanelControls.h"
-#include "panels/basic/Container_Basic.h"
-#include "panels/info/Container_Info.h"
+#include "dab/ui/Container_DAB.h"
+#include "dab/ui/DabListBox.h"
+#include "panels/ui/PanelControls.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "panels/info/ui/Container_Info.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 // Reading back the rows of a DAB list box in the page tests.
 
-#include "dab/Container_DAB.h"
+#include "dab/ui/Container_DAB.h"
 
 #include <QStringList>
 #include <QTreeWidget>

@@ -3,7 +3,7 @@
 #include "DabFixtures.h"
 #include "ScriptedUi.h"
 #include "app/LevelTables.h"
-#include "app/MainWindow.h"
+#include "app/ui/MainWindow.h"
 #include "dab/DabLabels.h"
 
 #include <QSet>

@@ -5,10 +5,10 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
-#include "app/MainWindow.h"
-#include "dab/Container_DAB.h"
+#include "app/ui/MainWindow.h"
+#include "dab/ui/Container_DAB.h"
 #include "dab/DabLabels.h"
-#include "dab/DabListBox.h"
+#include "dab/ui/DabListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "DabFixtures.h"
 #include "DabRows.h"
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "dab/Container_DAB.h"
-#include "dab/DabListBox.h"
+#include "app/ui/MainWindow.h"
+#include "dab/ui/Container_DAB.h"
+#include "dab/ui/DabListBox.h"
 
 #include <QCheckBox>
 #include <QFrame>

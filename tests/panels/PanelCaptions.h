@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/PanelControls.h"
+#include "panels/ui/PanelControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "ScriptedUi.h"
 #include "cfgfile/CfgLayout.h"
-#include "panels/basic/Container_Basic.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QCheckBox>
 #include <QClipboard>

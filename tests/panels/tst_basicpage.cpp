@@ -2,7 +2,7 @@
 
 #include "PanelCaptions.h"
 #include "ScriptedUi.h"
-#include "panels/basic/Container_Basic.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QCheckBox>
 #include <QComboBox>

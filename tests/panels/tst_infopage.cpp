@@ -2,9 +2,9 @@
 
 #include "PanelCaptions.h"
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "panels/basic/Container_Basic.h"
-#include "panels/info/Container_Info.h"
+#include "app/ui/MainWindow.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "panels/info/ui/Container_Info.h"
 
 #include <QGroupBox>
 #include <QLabel>

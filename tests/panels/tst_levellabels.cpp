@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "app/LevelTables.h"
-#include "panels/basic/Container_Basic.h"
+#include "panels/basic/ui/Container_Basic.h"
 #include "panels/basic/LevelText.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "app/PageDrop.h"
-#include "panels/basic/Container_Basic.h"
-#include "panels/info/Container_Info.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/PageDrop.h"
+#include "panels/basic/ui/Container_Basic.h"
+#include "panels/info/ui/Container_Info.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

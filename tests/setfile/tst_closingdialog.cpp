@@ -2,9 +2,9 @@
 
 #include "LoadedByHand.h"
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "panels/PanelControls.h"
-#include "panels/basic/Container_Basic.h"
+#include "app/ui/MainWindow.h"
+#include "panels/ui/PanelControls.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QDir>
 #include <QSlider>

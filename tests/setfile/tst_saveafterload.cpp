@@ -3,11 +3,11 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
-#include "app/MainMenuBar.h"
-#include "app/MainWindow.h"
-#include "app/Preferences.h"
-#include "panels/PanelControls.h"
-#include "panels/basic/Container_Basic.h"
+#include "app/ui/MainMenuBar.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Preferences.h"
+#include "panels/ui/PanelControls.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QAction>
 #include <QDir>

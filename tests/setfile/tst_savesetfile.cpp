@@ -2,10 +2,10 @@
 
 #include "LoadedByHand.h"
 #include "ScriptedUi.h"
-#include "app/MainWindow.h"
-#include "dab/Container_DAB.h"
-#include "panels/PanelControls.h"
-#include "panels/basic/Container_Basic.h"
+#include "app/ui/MainWindow.h"
+#include "dab/ui/Container_DAB.h"
+#include "panels/ui/PanelControls.h"
+#include "panels/basic/ui/Container_Basic.h"
 
 #include <QCheckBox>
 #include <QComboBox>

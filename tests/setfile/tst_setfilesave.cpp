@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
-#include "setfile/SetFileSave.h"
+#include "setfile/ui/SetFileSave.h"
 
 #include <QDir>
 #include <QFile>

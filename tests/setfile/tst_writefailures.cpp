@@ -6,9 +6,9 @@
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
-#include "app/MainWindow.h"
-#include "app/Preferences.h"
-#include "panels/PanelControls.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Preferences.h"
+#include "panels/ui/PanelControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +131,7 @@ private slots:
             QVERIFY(full.active());
             switch (target) {
             case Picture:
-                succeeded = window()._FileExportItem_Action();
+                succeeded = window().FileExportItem_Action();
                 break;
             case PreferencesFile:
                 Preferences()->Set(QStringLiteral("window_top"), 12345);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Ui.h"
+#include "app/ui/Ui.h"
 
 #include <QList>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/App.h"
-#include "app/MainWindow.h"
+#include "app/ui/App.h"
+#include "app/ui/MainWindow.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -1,0 +1,52 @@
+#include "app/ui/App.h"
+
+#include "app/AppInfo.h"
+#include "app/CfgFileName.h"
+#include "app/ui/KeyState.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(AppInfo::kAppName);
+    setApplicationVersion(AppInfo::kVersionText);
+    setOrganizationName(QStringLiteral("Zantor Design"));
+    watchLetterKeys();
+}
+
+App &app() { return *static_cast<App *>(QCoreApplication::instance()); }
+
+void App::Event_DocumentOpened(const std::optional<QString> &item)
+{
+    if (!item)
+        return;
+    // Set before the window is first asked for, so its opening skips the
+    // reopening of the last file.
+    gDropOpen = true;
+    if (IsCfgFileName(*item))
+        MainWindow::instance().startLoad(item);
+    else
+        ui().beep();
+}
+
+void App::openDocuments(const QStringList &paths)
+{
+    // The desktop hands over absolute paths; a relative one from a shell
+    // would leave the file without a folder to save into, and could not be
+    // reopened from another working folder.
+    for (const QString &path : paths)
+        Event_DocumentOpened(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+bool App::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_DocumentOpened(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}

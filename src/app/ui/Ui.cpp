@@ -1,0 +1,158 @@
+#include "app/ui/Ui.h"
+
+#include "app/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+struct Ui::ModalScope {
+    explicit ModalScope(Ui &ui) : m_ui(ui) { ++m_ui.m_modalDepth; }
+    ~ModalScope() { --m_ui.m_modalDepth; }
+    Ui &m_ui;
+};
+
+int Ui::ask(const Message &message)
+{
+    ModalScope scope(*this);
+    return doAsk(message);
+}
+
+void Ui::beep() { doBeep(); }
+
+QString Ui::chooseOpenFile(const QString &caption, const QString &filter)
+{
+    ModalScope scope(*this);
+    return doChooseOpenFile(caption, filter);
+}
+
+QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter)
+{
+    ModalScope scope(*this);
+    return doChooseSaveFile(caption, suggestedName, filter);
+}
+
+bool Ui::pageSetup(QPageLayout &layout)
+{
+    ModalScope scope(*this);
+    return doPageSetup(layout);
+}
+
+bool Ui::choosePrinter(QPrinter &printer)
+{
+    ModalScope scope(*this);
+    return doChoosePrinter(printer);
+}
+
+void Ui::openUrl(const QUrl &url) { doOpenUrl(url); }
+
+bool Ui::doPageSetup(QPageLayout &) { return false; }
+
+bool Ui::doChoosePrinter(QPrinter &) { return false; }
+
+void Ui::doOpenUrl(const QUrl &) {}
+
+namespace {
+
+// Messages, choosers and print dialogs stand over the window the person is
+// working in, or over the main window while none is active yet (a load at
+// start-up).
+QWidget *dialogParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return MainWindow::existing();
+}
+
+class QtUi final : public Ui {
+protected:
+    int doAsk(const Message &message) override
+    {
+        QMessageBox box(dialogParent());
+        box.setIcon(message.icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
+        box.setText(message.text);
+        box.setInformativeText(message.explanation);
+        QList<QPushButton *> buttons;
+        for (const QString &caption : message.buttons)
+            buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+        if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
+            box.setDefaultButton(buttons[message.defaultButton]);
+        if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
+            box.setEscapeButton(buttons[message.escapeButton]);
+        box.exec();
+        const int pressed = buttons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+        return pressed >= 0 ? pressed : message.escapeButton;
+    }
+
+    void doBeep() override { QApplication::beep(); }
+
+    QString doChooseOpenFile(const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(dialogParent(), caption, {}, filter);
+    }
+
+    QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
+                             const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedName, filter);
+    }
+
+    bool doPageSetup(QPageLayout &layout) override
+    {
+        QPrinter printer;
+        printer.setPageLayout(layout);
+        QPageSetupDialog dialog(&printer, dialogParent());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        layout = printer.pageLayout();
+        return true;
+    }
+
+    bool doChoosePrinter(QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, dialogParent());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void doOpenUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
+};
+
+Ui *g_replacement = nullptr;
+
+} // namespace
+
+Ui &ui()
+{
+    static QtUi qtUi;
+    return g_replacement ? *g_replacement : qtUi;
+}
+
+void setUi(Ui *replacement) { g_replacement = replacement; }
+
+void BeepAlert(const QString &message, const QString &explanation)
+{
+    ui().beep();
+    Ui::Message alert;
+    alert.text = message;
+    alert.explanation = explanation;
+    alert.escapeButton = 0;
+    ui().ask(alert);
+}
+
+bool CautionConfirm(const QString &message, const QString &explanation, bool cancelIsDefault)
+{
+    Ui::Message confirm;
+    confirm.text = message;
+    confirm.explanation = explanation;
+    confirm.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    confirm.defaultButton = cancelIsDefault ? 1 : 0;
+    confirm.escapeButton = 1;
+    return ui().ask(confirm) == 0;
+}

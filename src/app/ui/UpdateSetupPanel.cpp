@@ -1,0 +1,5 @@
+#include "app/ui/MainWindow.h"
+
+void MainWindow::UpdateSetupPanel()
+{
+}

@@ -1,0 +1,106 @@
+#include "dab/ui/DabListBox.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+
+DabListBox::DabListBox(QWidget *parent) : QTreeWidget(parent)
+{
+    setRowReordering(false);
+}
+
+void DabListBox::setRowReordering(bool allowed)
+{
+    m_reordering = allowed;
+    setDragEnabled(allowed);
+    setAcceptDrops(allowed);
+    viewport()->setAcceptDrops(allowed);
+    setDropIndicatorShown(allowed);
+    setDragDropMode(allowed ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+int DabListBox::insertionRowAt(const QPoint &pos) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return topLevelItemCount();
+    const QRect rect = visualRect(index);
+    return pos.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void DabListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit doublePressed();
+}
+
+void DabListBox::startDrag(Qt::DropActions)
+{
+    const QModelIndexList indexes = selectedIndexes();
+    if (!m_reordering || indexes.isEmpty())
+        return;
+    emit dragRowStarted(indexes.first().row());
+    // The drag carries the row only for show: the drop moves the table entry
+    // and the rows are rebuilt, so nothing is removed here afterwards.
+    auto *drag = new QDrag(this);
+    drag->setMimeData(model()->mimeData(indexes));
+    drag->exec(Qt::MoveAction);
+}
+
+void DabListBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_reordering || event->source() != this) {
+        event->ignore();   // a file: the page takes it
+        return;
+    }
+    QTreeWidget::dragEnterEvent(event);
+}
+
+void DabListBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_reordering || event->source() != this) {
+        event->ignore();
+        return;
+    }
+    QTreeWidget::dragMoveEvent(event);
+}
+
+void DabListBox::dropEvent(QDropEvent *event)
+{
+    if (!m_reordering || event->source() != this) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit rowDropped(insertionRowAt(event->position().toPoint()));
+}
+
+bool DabRowItem::operator<(const QTreeWidgetItem &other) const
+{
+    const QString mine = text(0);
+    const QString theirs = other.text(0);
+    const int folded = mine.compare(theirs, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : mine < theirs;
+}
+
+QStyleOptionViewItem DabIndentDelegate::shifted(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem moved(option);
+    if (index.data(IndentRole).toInt() > 2) {
+        const auto *view = qobject_cast<const QTreeView *>(option.widget);
+        moved.rect.adjust(view ? view->indentation() : 20, 0, 0, 0);
+    }
+    return moved;
+}
+
+void DabIndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, shifted(option, index), index);
+}
+
+bool DabIndentDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    return QStyledItemDelegate::editorEvent(event, model, shifted(option, index), index);
+}

@@ -1,0 +1,167 @@
+#include "panels/ui/PanelControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+
+PanelRadioGroup::PanelRadioGroup(const QStringList &captions, QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *radio = new QRadioButton(captions[i], this);
+        m_group->addButton(radio, i);
+        row->addWidget(radio);
+    }
+    row->addStretch(1);
+}
+
+int PanelRadioGroup::count() const { return m_group->buttons().size(); }
+
+QRadioButton *PanelRadioGroup::button(int index) const
+{
+    return static_cast<QRadioButton *>(m_group->button(index));
+}
+
+int PanelRadioGroup::selectedIndex() const { return m_group->checkedId(); }
+
+void PanelRadioGroup::setSelectedIndex(int index)
+{
+    if (QAbstractButton *radio = m_group->button(index)) {
+        radio->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last button by itself.
+    if (QAbstractButton *checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
+}
+
+void setCaptionBold(QWidget *control, bool bold)
+{
+    QFont font = control->font();
+    font.setBold(bold);
+    control->setFont(font);
+}
+
+bool isCaptionBold(const QWidget *control) { return control->font().bold(); }
+
+namespace {
+
+void appendFocusable(QWidget *control, std::vector<QWidget *> &chain)
+{
+    if (auto *group = qobject_cast<PanelRadioGroup *>(control)) {
+        for (int i = 0; i < group->count(); ++i)
+            chain.push_back(group->button(i));
+    } else if (control->focusPolicy() & Qt::TabFocus) {
+        chain.push_back(control);
+    }
+}
+
+} // namespace
+
+void applyTabOrder(const std::vector<TabPlace> &places)
+{
+    auto byTab = [](const TabPlace &a, const TabPlace &b) { return a.tab < b.tab; };
+    std::vector<TabPlace> top;
+    for (const TabPlace &place : places)
+        if (!place.box)
+            top.push_back(place);
+    std::stable_sort(top.begin(), top.end(), byTab);
+
+    std::vector<QWidget *> chain;
+    for (const TabPlace &outer : top) {
+        appendFocusable(outer.control, chain);
+        std::vector<TabPlace> members;
+        for (const TabPlace &place : places)
+            if (place.box == outer.control)
+                members.push_back(place);
+        std::stable_sort(members.begin(), members.end(), byTab);
+        for (const TabPlace &member : members)
+            appendFocusable(member.control, chain);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QGroupBox *PageBuilder::box(const char *name, const char *caption, int left, int top, int width,
+                            int height, int tab, const char *tooltip)
+{
+    auto *groupBox = place(new QGroupBox(QString::fromUtf8(caption), m_page), name, left, top, width,
+                           height, tab, nullptr, tooltip);
+    setCaptionBold(groupBox, true);
+    return groupBox;
+}
+
+QLabel *PageBuilder::label(const char *name, const char *text, int left, int top, int width, int height,
+                           int tab, QWidget *box, const char *tooltip)
+{
+    return place(new QLabel(QString::fromUtf8(text), m_page), name, left, top, width, height, tab, box,
+                 tooltip);
+}
+
+QSlider *PageBuilder::slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
+                             int maximum, int value, const char *tooltip)
+{
+    auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, 100, 30, tab, box, tooltip);
+    control->setRange(minimum, maximum);
+    control->setValue(value);
+    control->setSingleStep(1);
+    control->setPageStep(20);
+    control->setTickPosition(QSlider::NoTicks);
+    control->setTracking(true);
+    return control;
+}
+
+QCheckBox *PageBuilder::check(const char *name, const char *caption, int left, int top, int width, int tab,
+                              QWidget *box, bool checked, const char *tooltip)
+{
+    auto *control = place(new QCheckBox(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
+                          tab, box, tooltip);
+    control->setChecked(checked);
+    return control;
+}
+
+QComboBox *PageBuilder::popup(const char *name, int left, int top, int width, int tab, QWidget *box,
+                              const QStringList &items, const char *tooltip)
+{
+    auto *control = place(new QComboBox(m_page), name, left, top, width, 20, tab, box, tooltip);
+    control->addItems(items);
+    control->setCurrentIndex(0);
+    return control;
+}
+
+PanelRadioGroup *PageBuilder::radios(const char *name, int left, int top, int width, int tab, QWidget *box,
+                                     const QStringList &captions, const char *tooltip)
+{
+    return place(new PanelRadioGroup(captions, m_page), name, left, top, width, 20, tab, box, tooltip);
+}
+
+QPushButton *PageBuilder::button(const char *name, const char *caption, int left, int top, int width,
+                                 int tab, const char *tooltip)
+{
+    auto *control = place(new QPushButton(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
+                          tab, nullptr, tooltip);
+    control->setDefault(true);
+    return control;
+}
+
+void setInfoLineStyle(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+}

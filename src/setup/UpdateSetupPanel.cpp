@@ -1,5 +1,0 @@
-#include "app/MainWindow.h"
-
-void MainWindow::UpdateSetupPanel()
-{
-}

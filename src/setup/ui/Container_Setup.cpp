@@ -1,0 +1,34 @@
+#include "setup/ui/Container_Setup.h"
+
+#include "app/ui/App.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/PageDrop.h"
+#include "panels/ui/PanelControls.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
+{
+    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
+    setToolTip(QStringLiteral("Setup parameters for QMX board"));
+
+    std::vector<TabPlace> tabs;
+    PageBuilder b(this, tabs);
+    DummyTextFocus = b.place(new QLineEdit(this), "DummyTextFocus", 4, 10, 0, 0, 78);
+    DummyTextFocus->setFrame(false);
+    // An ordinary button: the Setup page has no default button.
+    ExitButton = b.place(new QPushButton(QStringLiteral("Exit"), this), "ExitButton", 245, 10, 75, 20, 55,
+                         nullptr, "Return to last Panel");
+    applyTabOrder(tabs);
+    connect(ExitButton, &QPushButton::clicked, this, &Container_Setup::ExitButton_Pressed);
+
+    acceptCfgDrops(this);
+}
+
+void Container_Setup::ExitButton_Pressed()
+{
+    MainWindow::instance().SetPagePanel(app().gLastPanel);
+}
