@@ -108,41 +108,43 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
     const auto complement = [](std::uint8_t code) { return -(static_cast<std::int8_t>(code) + 1); };
 
     BasicFill fill;
-    fill.loudnessRow = (userFlags & kLoudnessOn) == 0 ? 2 : (userFlags & kLoudnessMode) ? 1 : 0;
-    fill.treble = complement(block[TrebleByte]);
-    fill.mid = complement(block[MidByte]);
-    fill.bass = complement(block[BassByte]);
-    fill.loudness = (block[LoudnessByte] ^ kLoudnessXor) & kLoudnessLevel;
+    BasicSettings &s = fill.settings;
+    BasicAvailability &usable = fill.availability;
+    s.loudnessRow = (userFlags & kLoudnessOn) == 0 ? 2 : (userFlags & kLoudnessMode) ? 1 : 0;
+    s.treble = complement(block[TrebleByte]);
+    s.mid = complement(block[MidByte]);
+    s.bass = complement(block[BassByte]);
+    s.loudness = (block[LoudnessByte] ^ kLoudnessXor) & kLoudnessLevel;
     int sub = block[SubXoverByte] & kSubwooferBits;
     if (sub & 0x20)
         sub -= 64;
-    fill.subwoofer = -(sub + 1);
-    fill.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
+    s.subwoofer = -(sub + 1);
+    s.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
 
-    fill.balanceEnabled = (setup[0] & 0x10) && (status & 0x04);
-    fill.balance = fill.balanceEnabled ? block[BalanceByte] ^ kLevelXor : 128;
-    fill.faderEnabled = (setup[0] & 0x40) && (status & 0x08);
-    fill.fader = fill.faderEnabled ? block[FaderByte] ^ kLevelXor : 128;
-    fill.toneEnabled = (setup[1] & 0x40) == 0;
-    fill.tone = fill.toneEnabled ? block[ToneByte] ^ kLevelXor : 128;
+    usable.balance = (setup[0] & 0x10) && (status & 0x04);
+    s.balance = usable.balance ? block[BalanceByte] ^ kLevelXor : 128;
+    usable.fader = (setup[0] & 0x40) && (status & 0x08);
+    s.fader = usable.fader ? block[FaderByte] ^ kLevelXor : 128;
+    usable.tone = (setup[1] & 0x40) == 0;
+    s.tone = usable.tone ? block[ToneByte] ^ kLevelXor : 128;
 
-    fill.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
-    fill.autoVolChecked =
+    s.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
+    s.autoVolOn =
         cfgVersion >= 7 ? (block[AutoVolByte] & kAutoVolOn) != 0 : (userFlags & kAutoVolOrLed) != 0;
 
-    fill.tubeUsable = (setup[2] & 0x20) == 0;
-    fill.tubeEnable = !fill.tubeUsable || (userFlags & kTubeEnable);
-    fill.tubeSound = !fill.tubeUsable || (userFlags & kTubeSound);
+    usable.tube = (setup[2] & 0x20) == 0;
+    s.tubeEnable = !usable.tube || (userFlags & kTubeEnable);
+    s.tubeSound = !usable.tube || (userFlags & kTubeSound);
 
-    fill.hdUsable = (setup[1] & 0x01) && (status & 0x01);
-    fill.hdFM = !fill.hdUsable || (userFlags & kHdFm);
-    fill.hdAM = !fill.hdUsable || (userFlags & kHdAm);
+    usable.hd = (setup[1] & 0x01) && (status & 0x01);
+    s.hdFm = !usable.hd || (userFlags & kHdFm);
+    s.hdAm = !usable.hd || (userFlags & kHdAm);
 
-    fill.limitUsable = ((setup[3] >> 1) & 0x03) != 1;
-    fill.limitRow = !fill.limitUsable ? -1 : (userFlags & kLimit) ? 0 : 1;
+    usable.limit = ((setup[3] >> 1) & 0x03) != 1;
+    s.limitRow = !usable.limit ? -1 : (userFlags & kLimit) ? 0 : 1;
 
-    fill.ledUsable = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
-    fill.ledRow = !fill.ledUsable || (userFlags & kAutoVolOrLed) ? 0 : 1;
+    usable.led = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
+    s.ledRow = !usable.led || (userFlags & kAutoVolOrLed) ? 0 : 1;
     return fill;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ConfigState.h"
 #include "dab/DabLabels.h"
+#include "panels/basic/BasicSettings.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -73,21 +74,10 @@ Header decodeHeader(const RawImage &image);
 QString versionLine(const RawImage &image);
 
 // The Basic page as a load fills it from bytes 7 and 20..29 and the setup
-// block (bytes 8..19). Rows of -1 mean no row selected.
+// block (bytes 8..19).
 struct BasicFill {
-    int loudnessRow = 0;     // LoundessSelector
-    int treble = 0, mid = 0, bass = 0;
-    int loudness = 0;
-    int subwoofer = 0;
-    int xoverRow = 0;
-    int balance = 128;  bool balanceEnabled = false;
-    int fader = 128;    bool faderEnabled = false;
-    int tone = 128;     bool toneEnabled = false;
-    int autoVol = 0;    bool autoVolChecked = false;
-    bool tubeUsable = false;  bool tubeEnable = true, tubeSound = true;
-    bool hdUsable = false;    bool hdFM = true, hdAM = true;
-    bool limitUsable = false; int limitRow = -1;
-    bool ledUsable = false;   int ledRow = 0;
+    BasicSettings settings;
+    BasicAvailability availability;
 };
 
 BasicFill decodeBasic(const RawImage &image, int cfgVersion);

@@ -26,7 +26,7 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
     // carries the station's own number.
     const auto readName = [&](bool isEnsemble, int channelIndex) {
         const dab::NameRead read = dab::readName(image, cfgVersion, channelLabels, walk.names,
-                                                 isEnsemble, channelIndex, lastOffset, tables.scanCnt);
+                                                 isEnsemble, channelIndex, lastOffset, tables.gDABScanCnt);
         if (read.alert)
             alerts.push_back({text::namesMessage, {}});
         return read.text;
@@ -38,14 +38,14 @@ DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int 
         const std::uint8_t b = image[i];
         if (b == kReorderMarker) {
             const int count = tableEnd - i;
-            if (tables.activeCnt != count)
+            if (tables.gDABActiveCnt != count)
                 return stop(text::dabLengthMessage);
             for (int j = 1; j <= count; ++j) {
                 const std::uint8_t v = image[i + j];
-                if (v >= tables.scanCnt)
+                if (v >= tables.gDABScanCnt)
                     return stop(text::dabRangeMessage);
-                tables.reorder[j - 1] = v;
-                tables.reorderCmp[j - 1] = v;
+                tables.gDABReorderTbl[j - 1] = v;
+                tables.gDABReorderTblCmp[j - 1] = v;
             }
             tables.checkLoadedOrder();
             orderBlock = true;

@@ -17,22 +17,22 @@ void repairOrder(const DabFileBits &bits, int activeCnt, ReorderTable &order)
     for (const int ordinal : selectedOrdinals(bits)) {
         int found = -1;
         for (int p = 0; p <= lastSearched; ++p)
-            if (order[at(p)] == ordinal) {
+            if (order.at(p) == ordinal) {
                 found = p;
                 break;
             }
         if (found < 0) {
             // A newly selected station goes to the end of the list.
-            order[at(n - 1)] = static_cast<std::uint8_t>(ordinal);
+            order.at(n - 1) = static_cast<std::uint8_t>(ordinal);
             return;
         }
-        marks[at(found)] = true;
+        marks.at(found) = true;
     }
     // A deselected station leaves a gap: close it up.
     for (int i = 0; i < n; ++i)
-        if (!marks[at(i)]) {
+        if (!marks.at(i)) {
             for (int j = i; j < n && j + 1 < kMaxActive; ++j)
-                order[at(j)] = order[at(j + 1)];
+                order.at(j) = order.at(j + 1);
             return;
         }
 }
@@ -69,8 +69,8 @@ QList<ActiveRow> activeRows(const ReorderTable &order, const DabNames &names, in
     const int n = std::min(activeCnt, kMaxActive);
     QList<ActiveRow> rows;
     for (int k = 0; k < n; ++k) {
-        const int ordinal = order[at(k)];
-        rows.append({dialPosition(k, n, inKHz), ordinal < kMaxScanned ? names[at(ordinal)] : QString()});
+        const int ordinal = order.at(k);
+        rows.append({dialPosition(k, n, inKHz), ordinal < kMaxScanned ? names.at(ordinal) : QString()});
     }
     return rows;
 }
@@ -86,12 +86,12 @@ bool moveOrderEntry(ReorderTable &order, int from, int to)
 {
     if (from < 0 || from >= kMaxActive || to < 0 || to >= kMaxActive)
         return false;
-    const std::uint8_t value = order[at(from)];
+    const std::uint8_t value = order.at(from);
     for (int i = from; i < kMaxActive - 1; ++i)
-        order[at(i)] = order[at(i + 1)];
+        order.at(i) = order.at(i + 1);
     for (int i = kMaxActive - 2; i >= to; --i)
-        order[at(i + 1)] = order[at(i)];
-    order[at(to)] = value;
+        order.at(i + 1) = order.at(i);
+    order.at(to) = value;
     return true;
 }
 

@@ -4,36 +4,12 @@
 
 namespace dab {
 
-DabTables DabTables::from(const ConfigState &state)
-{
-    DabTables tables;
-    tables.fileBits = state.gDABFileBits;
-    tables.fileNames = state.gDABFileNames;
-    tables.names = state.gDABNames;
-    tables.scanCnt = state.gDABScanCnt;
-    tables.activeCnt = state.gDABActiveCnt;
-    tables.reorder = state.gDABReorderTbl;
-    tables.reorderCmp = state.gDABReorderTblCmp;
-    return tables;
-}
-
-void DabTables::commitTo(ConfigState &state) const
-{
-    state.gDABFileBits = fileBits;
-    state.gDABFileNames = fileNames;
-    state.gDABNames = names;
-    state.gDABScanCnt = scanCnt;
-    state.gDABActiveCnt = activeCnt;
-    state.gDABReorderTbl = reorder;
-    state.gDABReorderTblCmp = reorderCmp;
-}
-
 void DabTables::clearForLoad()
 {
-    for (auto &row : fileBits)
+    for (auto &row : gDABFileBits)
         row.fill(0);
-    scanCnt = 0;
-    activeCnt = 0;
+    gDABScanCnt = 0;
+    gDABActiveCnt = 0;
     m_channel = -1;
     m_slot = 0;
 }
@@ -42,7 +18,7 @@ AddRefusal DabTables::addEnsemble(int channel, bool selected)
 {
     if (channel < 0 || channel >= kChannelCount)
         return AddRefusal::ChannelOutOfRange;
-    if (hasEnsemble(fileBits, channel))
+    if (hasEnsemble(gDABFileBits, channel))
         return AddRefusal::ChannelRepeated;
     if (const AddRefusal refusal = roomFor(selected); refusal != AddRefusal::None)
         return refusal;
@@ -67,9 +43,9 @@ AddRefusal DabTables::addStation(bool selected, bool secondary)
 
 AddRefusal DabTables::roomFor(bool selected) const
 {
-    if (scanCnt >= kMaxScanned)
+    if (gDABScanCnt >= kMaxScanned)
         return AddRefusal::TooManyStations;
-    if (selected && activeCnt >= kMaxActive)
+    if (selected && gDABActiveCnt >= kMaxActive)
         return AddRefusal::TooManySelected;
     return AddRefusal::None;
 }
@@ -81,50 +57,50 @@ void DabTables::place(bool selected, bool secondary)
         flags |= kStationSelected;
     if (secondary)
         flags |= kStationSecondary;
-    fileBits[at(m_channel)][at(m_slot)] = flags;
-    ++scanCnt;
+    gDABFileBits.at(m_channel).at(m_slot) = flags;
+    ++gDABScanCnt;
     if (selected)
-        ++activeCnt;
+        ++gDABActiveCnt;
 }
 
 void DabTables::markLastStationSecondary()
 {
     if (m_channel >= 0 && m_slot > 1)
-        fileBits[at(m_channel)][at(m_slot)] |= kStationSecondary;
+        gDABFileBits.at(m_channel).at(m_slot) |= kStationSecondary;
 }
 
 void DabTables::setEnsembleText(const QString &text)
 {
     if (m_channel >= 0)
-        fileNames[at(m_channel)][0] = text;
+        gDABFileNames.at(m_channel)[0] = text;
 }
 
 void DabTables::setLastStationName(const QString &name)
 {
     if (m_channel >= 0 && m_slot >= 1)
-        fileNames[at(m_channel)][at(m_slot)] = name;
+        gDABFileNames.at(m_channel).at(m_slot) = name;
 }
 
 void DabTables::setDefaultOrder()
 {
-    writeDefaultOrder(fileBits, reorder);
-    writeDefaultOrder(fileBits, reorderCmp);
+    writeDefaultOrder(gDABFileBits, gDABReorderTbl);
+    writeDefaultOrder(gDABFileBits, gDABReorderTblCmp);
 }
 
 bool DabTables::checkLoadedOrder()
 {
-    if (orderIsComplete(fileBits, activeCnt, reorder))
+    if (orderIsComplete(gDABFileBits, gDABActiveCnt, gDABReorderTbl))
         return true;
-    writeDefaultOrder(fileBits, reorder);
+    writeDefaultOrder(gDABFileBits, gDABReorderTbl);
     return false;
 }
 
 void DabTables::fillNamesInScanOrder()
 {
     int ordinal = 0;
-    forEachStation(fileBits, [&](int channel, int slot, std::uint8_t) {
+    forEachStation(gDABFileBits, [&](int channel, int slot, std::uint8_t) {
         if (ordinal < kMaxScanned)
-            names[at(ordinal)] = fileNames[at(channel)][at(slot)];
+            gDABNames.at(ordinal) = gDABFileNames.at(channel).at(slot);
         ++ordinal;
     });
 }
@@ -152,10 +128,10 @@ bool orderIsComplete(const DabFileBits &bits, int activeCnt, const ReorderTable 
     std::array<bool, 256> selected{};
     for (const int ordinal : ordinals)
         if (ordinal < 256)
-            selected[at(ordinal)] = true;
+            selected.at(ordinal) = true;
     std::array<bool, 256> seen{};
     for (int k = 0; k < activeCnt; ++k) {
-        const std::uint8_t entry = order[at(k)];
+        const std::uint8_t entry = order.at(k);
         if (!selected[entry] || seen[entry])
             return false;
         seen[entry] = true;
@@ -168,7 +144,7 @@ void writeDefaultOrder(const DabFileBits &bits, ReorderTable &order)
     const std::vector<int> ordinals = selectedOrdinals(bits);
     const int count = std::min(static_cast<int>(ordinals.size()), kMaxActive);
     for (int position = 0; position < count; ++position)
-        order[at(position)] = static_cast<std::uint8_t>(ordinals[at(position)]);
+        order.at(position) = static_cast<std::uint8_t>(ordinals.at(position));
 }
 
 } // namespace dab

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ConfigState.h"
+#include "app/ConfigTypes.h"
 
 #include <QString>
 
@@ -9,14 +9,14 @@
 // The DAB station tables of one configuration file, as a value: a load fills
 // a copy through the checked adders below and commits it only when the
 // whole table was accepted. A load's walk:
-//   t = DabTables::from(state); t.clearForLoad();
+//   t = state.dab; t.clearForLoad();
 //   ensemble item: addEnsemble, then setEnsembleText and setLastStationName
-//     with the names read for it (dab::readName, scan count t.scanCnt);
+//     with the names read for it (dab::readName, scan count t.dab.gDABScanCnt);
 //   further station: addStation, its name, and from format 1 on
 //     markLastStationSecondary when its label said so;
-//   order block: entries into reorder and reorderCmp, then checkLoadedOrder;
+//   order block: entries into both order tables, then checkLoadedOrder;
 //     no block: setDefaultOrder;
-//   fillNamesInScanOrder; commitTo(state) once every check has passed.
+//   fillNamesInScanOrder; state.dab = t once every check has passed.
 namespace dab {
 
 // Why an adder refused an entry; any refusal means the file's table does not
@@ -33,18 +33,13 @@ enum class AddRefusal {
 
 class DabTables {
 public:
-    DabFileBits fileBits{};
-    DabFileNames fileNames{};
-    DabNames names{};
-    int scanCnt = 0;
-    int activeCnt = 0;
-    ReorderTable reorder{};
-    ReorderTable reorderCmp{};
-
-    // gDABFileBits, gDABFileNames, gDABNames, gDABScanCnt, gDABActiveCnt,
-    // gDABReorderTbl and gDABReorderTblCmp, both ways.
-    static DabTables from(const ConfigState &state);
-    void commitTo(ConfigState &state) const;
+    DabFileBits gDABFileBits{};
+    DabFileNames gDABFileNames{};
+    DabNames gDABNames{};
+    int gDABScanCnt = 0;
+    int gDABActiveCnt = 0;
+    ReorderTable gDABReorderTbl{};
+    ReorderTable gDABReorderTblCmp{};
 
     // Start of a load's table: counts and flag bytes cleared; names and
     // orders keep what an earlier load left.
@@ -84,12 +79,9 @@ private:
     int m_slot = 0;
 };
 
-// A table index from an int position.
-inline constexpr std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
 // A channel carries an ensemble when its slot 1 (the ensemble's own
 // station) is in use.
-inline bool hasEnsemble(const DabFileBits &bits, int channel) { return bits[at(channel)][1] != 0; }
+inline bool hasEnsemble(const DabFileBits &bits, int channel) { return bits.at(channel)[1] != 0; }
 
 // Calls f(channel, slot, flags) for every station in scan order: channels
 // 0..40, slots 1..160, every slot whose flag byte is not 0.
@@ -98,7 +90,7 @@ void forEachStation(const DabFileBits &bits, F &&f)
 {
     for (int channel = 0; channel < kChannelCount; ++channel)
         for (int slot = 1; slot <= kMaxStationSlot; ++slot) {
-            const std::uint8_t flags = bits[at(channel)][at(slot)];
+            const std::uint8_t flags = bits.at(channel).at(slot);
             if (flags != 0)
                 f(channel, slot, flags);
         }

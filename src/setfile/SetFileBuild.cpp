@@ -51,7 +51,7 @@ std::uint8_t imageByte(const RawImage &image, std::size_t index)
 void appendDeviceName(Buffer &buffer, const BuildInput &input)
 {
     // Without a complete name field in the header there is nothing to compare.
-    const auto start = cfg::deviceNameStart(input.image, input.nameOffset);
+    const auto start = cfg::deviceNameStart(input.state.gRawFileData, input.state.gCFGwithWPXNameOffset);
     if (!start)
         return;
     const QList<uint> codePoints = input.deviceName.toUcs4();
@@ -59,7 +59,7 @@ void appendDeviceName(Buffer &buffer, const BuildInput &input)
     bool changed = false;
     for (int i = 0; i < cfg::kDeviceNameLength; ++i) {
         name[i] = i < codePoints.size() ? static_cast<std::uint8_t>(codePoints[i] & 0xFF) : 0;
-        if (name[i] != input.image[*start + i])
+        if (name[i] != input.state.gRawFileData[*start + i])
             changed = true;
     }
     if (!changed)
@@ -79,21 +79,21 @@ std::int64_t onesComplement(std::int64_t value) { return -(value + 1); }
 void appendBasic(Buffer &buffer, const BuildInput &input)
 {
     using namespace cfg::basic;
-    const BasicValues &b = input.basic;
-    const bool from7 = input.cfgVersion >= 7;
+    const BasicSettings &b = input.basic;
+    const bool from7 = input.state.gCFGVersion >= 7;
 
     std::int64_t flags = 0;
-    if (b.loudnessModeRow == 0)
+    if (b.loudnessRow == 0)
         flags = kLoudnessOn;
-    else if (b.loudnessModeRow == 1)
+    else if (b.loudnessRow == 1)
         flags = kLoudnessOn | kLoudnessMode;
-    if (from7 ? b.statusLedButton == 0 : b.autoVolOn)
+    if (from7 ? b.ledRow == 0 : b.autoVolOn)
         flags += kAutoVolOrLed;
     if (b.tubeEnable)
         flags += kTubeEnable;
     if (b.tubeSound)
         flags += kTubeSound;
-    if (b.virtualLimitButton == 0)
+    if (b.limitRow == 0)
         flags += kLimit;
     if (b.hdFm)
         flags += kHdFm;
@@ -122,7 +122,7 @@ void appendBasic(Buffer &buffer, const BuildInput &input)
 
     bool differs = false;
     for (int i = 0; i < kLength; ++i)
-        differs |= buffer.recordByte(1 + i) != input.image[cfg::kBasicBlock + i];
+        differs |= buffer.recordByte(1 + i) != input.state.gRawFileData[cfg::kBasicBlock + i];
     // A factory reset of the module makes the basic settings moot.
     buffer.keepIf(differs && !input.requests.qmxReset);
 }
@@ -145,7 +145,7 @@ void appendReset(Buffer &buffer, const BuildInput &input)
     std::uint8_t flags = 0;
     for (const ResetFlag &flag : kResetFlags) {
         if (input.requests.*flag.request)
-            flags |= input.cfgVersion >= 4 ? flag.from4 : flag.below4;
+            flags |= input.state.gCFGVersion >= 4 ? flag.from4 : flag.below4;
     }
     if (flags == 0)
         return;
@@ -168,8 +168,8 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
 {
     if (input.page != kSetupPage)
         return false;
-    const SetupBlock &s = input.setupLocal;
-    const RawImage &image = input.image;
+    const SetupBlock &s = input.state.gSetupLocal;
+    const RawImage &image = input.state.gRawFileData;
     bool changed = false;
 
     buffer.append(kSetupMarker);
@@ -179,7 +179,7 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         if (i == 4) {
             // The high nibble is the radio's amplifier status: the setup
             // version goes in its place and it never counts as a change.
-            buffer.append(std::int64_t(input.setupVersion) * 16 + (s[4] & 0x0F));
+            buffer.append(std::int64_t(input.state.gSetupVersion) * 16 + (s[4] & 0x0F));
             changed |= (x & 0x0F) != 0;
         } else {
             buffer.append(s[i]);
@@ -187,14 +187,14 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         }
     }
 
-    const bool gate = input.fver[1] > 0 || input.fver[0] >= 15;
+    const bool gate = input.state.gFver[1] > 0 || input.state.gFver[0] >= 15;
     bool reversed = false;
     if (gate) {
         const std::uint32_t low = s[8] + 256u * s[9];
         const std::uint32_t high = s[10] + 256u * s[11];
         reversed = high < low;
-        const std::uint32_t lowCount = calibrationCount(low, input.freqConversion);
-        const std::uint32_t spanCount = calibrationCount(high - low, input.freqConversion);
+        const std::uint32_t lowCount = calibrationCount(low, input.state.gFreqConversion);
+        const std::uint32_t spanCount = calibrationCount(high - low, input.state.gFreqConversion);
         buffer.append(lowCount);
         buffer.append(lowCount >> 8);
         buffer.append(spanCount);
@@ -208,21 +208,21 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
 
 bool hasDabTable(const BuildInput &input)
 {
-    return cfg::dabTableEnd(input.image, input.nameOffset) >= cfg::kDabTable;
+    return cfg::dabTableEnd(input.state.gRawFileData, input.state.gCFGwithWPXNameOffset) >= cfg::kDabTable;
 }
 
 void appendDabOrder(Buffer &buffer, const BuildInput &input)
 {
-    if (!hasDabTable(input) || input.cfgVersion < 5)
+    if (!hasDabTable(input) || input.state.gCFGVersion < 5)
         return;
-    const int active = std::clamp(input.activeCnt, 0, kMaxActive);
+    const int active = std::clamp(input.state.dab.gDABActiveCnt, 0, kMaxActive);
     bool changed = false;
     buffer.append(kDabOrderMarker);
-    buffer.append(input.image[cfg::kDabEchoByte]);
+    buffer.append(input.state.gRawFileData[cfg::kDabEchoByte]);
     for (int i = 0; i < kMaxActive; ++i) {
         if (i < active) {
-            buffer.append(input.reorder[i]);
-            changed |= input.reorder[i] != input.reorderCmp[i];
+            buffer.append(input.state.dab.gDABReorderTbl[i]);
+            changed |= input.state.dab.gDABReorderTbl[i] != input.state.dab.gDABReorderTblCmp[i];
         } else {
             buffer.append(0xFF);
         }
@@ -236,10 +236,10 @@ void appendDabOrder(Buffer &buffer, const BuildInput &input)
 // load never leaves a gap, so this only shapes odd tables).
 void appendChannel(Buffer &buffer, const BuildInput &input, int channel)
 {
-    const auto &stations = input.fileBits[channel];
+    const auto &stations = input.state.dab.gDABFileBits[channel];
     const bool ensembleSelected = (stations[1] & dab::kStationSelected) != 0;
     buffer.append(cfg::kEnsembleItem + channel + (ensembleSelected ? cfg::kEnsembleSelected : 0));
-    const bool twoBits = input.cfgVersion == 0;
+    const bool twoBits = input.state.gCFGVersion == 0;
     std::uint8_t acc = 1;
     for (int slot = 2; slot <= kMaxStationSlot; ++slot) {
         const std::uint8_t f = stations[slot];
@@ -267,14 +267,14 @@ void appendDabSelection(Buffer &buffer, const BuildInput &input)
     if (!hasDabTable(input))
         return;
     buffer.append(kDabSelectMarker);
-    buffer.append(input.image[cfg::kDabEchoByte]);
+    buffer.append(input.state.gRawFileData[cfg::kDabEchoByte]);
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (dab::hasEnsemble(input.fileBits, channel))
+        if (dab::hasEnsemble(input.state.dab.gDABFileBits, channel))
             appendChannel(buffer, input, channel);
     }
     bool differs = false;
     for (std::size_t k = 1; k < buffer.recordLength(); ++k)
-        differs |= buffer.recordByte(k) != imageByte(input.image, cfg::kDabEchoByte + k - 1);
+        differs |= buffer.recordByte(k) != imageByte(input.state.gRawFileData, cfg::kDabEchoByte + k - 1);
     buffer.keepIf(differs && !input.requests.dabClear);
 }
 
@@ -283,7 +283,7 @@ void appendDabSelection(Buffer &buffer, const BuildInput &input)
 BuildResult build(const BuildInput &input)
 {
     Buffer buffer;
-    buffer.append(std::int64_t(input.setupVersion) * 16 + input.cfgVersion);
+    buffer.append(std::int64_t(input.state.gSetupVersion) * 16 + input.state.gCFGVersion);
     buffer.keep();
     appendDeviceName(buffer, input);
     appendBasic(buffer, input);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigState.h"
+#include "panels/basic/BasicSettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,7 @@
 // Building the settings file "~QK_QMX.SET": a header byte, then only the
 // records that differ from the loaded configuration file or carry a request,
 // in a fixed order, then a check byte. No widgets and no App here: the caller
-// reads the pages and the state into a BuildInput.
+// reads the pages into a BuildInput beside the state.
 namespace setfile {
 
 // The most data bytes the radio takes (the file adds the check byte).
@@ -30,29 +31,6 @@ inline constexpr std::uint8_t kDabSelectMarker = 0x09;
 // while it shows.
 inline constexpr int kSetupPage = 2;
 
-// The Basic page's settings controls as read at the build. A selection of -1
-// stands for "nothing selected".
-struct BasicValues {
-    int loudnessModeRow = 1;      // LoundessSelector
-    int treble = 0;               // TrebleSlider
-    int mid = 0;                  // MidSlider
-    int bass = 0;                 // BassSlider
-    int loudness = 12;            // LoudnessSlider
-    int subwoofer = 0;            // SubwooferSlider
-    int xoverRow = 2;             // XoverSelector
-    bool hdFm = true;             // HDFMCheckbox
-    bool hdAm = true;             // HDAMCheckbox
-    int balance = 128;            // BalanceSlider
-    int fader = 128;              // FaderSlider
-    int tone = 128;               // ToneSlider
-    bool autoVolOn = true;        // AutoVolCheckbox
-    int autoVol = 26;             // AutoVolSlider
-    bool tubeEnable = true;       // TubeEnableCheckbox
-    bool tubeSound = true;        // TubeSoundCheckbox
-    int virtualLimitButton = 0;   // VirtualControlsLimitRadioGroup
-    int statusLedButton = -1;     // StatusLEDRadioGroup
-};
-
 // The request check boxes of the Basic and DAB pages.
 struct Requests {
     bool qmxReset = false;   // QMXResetCheckbox
@@ -61,24 +39,15 @@ struct Requests {
     bool dabClear = false;   // DABClearCheckBox
 };
 
-// Everything one build reads. Defaults are the state before any file is
-// loaded, with the Basic page at its defaults.
+// Everything one build reads: what the pages show and the configuration
+// state. Defaults are the state before any file is loaded, with the Basic
+// page at its factory settings.
 struct BuildInput {
-    BasicValues basic;
+    BasicSettings basic = kFactoryBasic;
     Requests requests;
     QString deviceName;               // WPXDeviceNameText
     int page = 0;                     // page showing in PagePanel1
-    SetupBlock setupLocal{};          // gSetupLocal
-    int setupVersion = 0;             // gSetupVersion
-    int cfgVersion = 0;               // gCFGVersion
-    VersionBytes fver{};              // gFver: 0 patch, 1 minor, 2 major
-    int nameOffset = 0;               // gCFGwithWPXNameOffset
-    int freqConversion = 167;         // gFreqConversion
-    RawImage image{};                 // gRawFileData
-    DabFileBits fileBits{};           // gDABFileBits
-    int activeCnt = 0;                // gDABActiveCnt
-    ReorderTable reorder{};           // gDABReorderTbl
-    ReorderTable reorderCmp{};        // gDABReorderTblCmp
+    ConfigState state;
 };
 
 enum class Refusal {

@@ -45,16 +45,7 @@ inline QJsonObject readPrefs()
 inline void freshStart()
 {
     delete MainWindow::existing();
-    App &state = app();
-    state.gDropOpen = false;
-    state.gData_FI.reset();
-    state.gFileOpenedFlag = false;
-    state.gDABStationSort = true;
-    state.gDABDialType = false;
-    state.gDABExpandedRows.fill(false);
-    state.gDABWindowSize = 0;
-    state.gRawFileData.fill(0);
-    state.gSetupLocal.fill(0);
+    static_cast<ConfigState &>(app()) = ConfigState{};
     MainWindow::setLoadObserver({});
 }
 

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "CfgFixture.h"
@@ -69,7 +70,8 @@ private slots:
         QCOMPARE(app().gFreqConversion, 167);
         QCOMPARE(app().gEnsembleNamesTable[21], QStringLiteral("10N"));
         QVERIFY(app().quitOnLastWindowClosed());
-        for (QLabel *path : {window.Container_Basic_Panel()->PathLabel, window.Container_Info_Panel()->PathLabel}) {
+        for (QLabel *path : {control<QLabel>(window.Container_Basic_Panel(), "PathLabel"),
+                             control<QLabel>(window.Container_Info_Panel(), "PathLabel")}) {
             QCOMPARE(path->font().pixelSize(), 12);
             QCOMPARE(path->alignment(), Qt::AlignCenter);
         }

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(window.maximumHeight() - (window.height() - window.pageAreaHeight()), maximum);
         QCOMPARE(window.width(), 566);
         // Whatever page shows, the focus rests on the Basic page's focus field.
-        QCOMPARE(window.focusWidget(), window.Container_Basic_Panel()->DummyTextFocus);
+        QCOMPARE(window.focusWidget(), control<QLineEdit>(window.Container_Basic_Panel(), "DummyTextFocus"));
     }
 
     void pagesInPlace()
@@ -63,11 +64,11 @@ private slots:
         QCOMPARE(window.Container_Info_Panel()->toolTip(), QString());
 
         Container_Setup *setup = window.Container_Setup_Panel();
-        QCOMPARE(setup->ExitButton->text(), QStringLiteral("Exit"));
-        QCOMPARE(setup->ExitButton->toolTip(), QStringLiteral("Return to last Panel"));
-        QCOMPARE(setup->ExitButton->geometry(), QRect(245, 10, 75, 20));
-        QCOMPARE(setup->DummyTextFocus->geometry(), QRect(4, 10, 0, 0));
-        QVERIFY(!setup->DummyTextFocus->hasFrame());
+        QCOMPARE(control<QPushButton>(setup, "ExitButton")->text(), QStringLiteral("Exit"));
+        QCOMPARE(control<QPushButton>(setup, "ExitButton")->toolTip(), QStringLiteral("Return to last Panel"));
+        QCOMPARE(control<QPushButton>(setup, "ExitButton")->geometry(), QRect(245, 10, 75, 20));
+        QCOMPARE(control<QLineEdit>(setup, "DummyTextFocus")->geometry(), QRect(4, 10, 0, 0));
+        QVERIFY(!control<QLineEdit>(setup, "DummyTextFocus")->hasFrame());
     }
 
     void exitButtonReturnsToLastPage_data()
@@ -86,7 +87,7 @@ private slots:
         app().gDABWindowSize = 700;
         app().gLastPanel = lastPanel;
         window.SetPagePanel(MainWindow::PageSetup);
-        QTest::mouseClick(window.Container_Setup_Panel()->ExitButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window.Container_Setup_Panel(), "ExitButton"), Qt::LeftButton);
         QCOMPARE(window.PagePanel1()->currentIndex(), lastPanel);
         QTEST(window.pageAreaHeight(), "height");
         QVERIFY(scripted.shown.isEmpty());

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
@@ -108,7 +109,7 @@ private slots:
             QCOMPARE(shown.buttons, QStringList({"OK", "Cancel"}));
             QCOMPARE(shown.defaultButton, 0);
             QCOMPARE(pageWhileOpen, 2);
-            QCOMPARE(focusWhileOpen, window.Container_Setup_Panel()->DummyTextFocus);
+            QCOMPARE(focusWhileOpen, control<QLineEdit>(window.Container_Setup_Panel(), "DummyTextFocus"));
             QCOMPARE(app().gLastPanel, startPage);
             if (startPage == 1 && answer != 0)
                 QCOMPARE(window.pageAreaHeight(), 700);
@@ -195,11 +196,11 @@ private slots:
             BeepAlert(QStringLiteral("Something"));
         }
         QCOMPARE(callsWhileHeld, 0);
-        QTest::qWait(400);
         if (fileOpenedMeanwhile) {
+            QTest::qWait(400);   // long enough to have fired
             QVERIFY(spy.calls.isEmpty());
         } else {
-            QCOMPARE(spy.calls.size(), 1);
+            QTRY_COMPARE(spy.calls.size(), 1);
             QCOMPARE(spy.calls[0].file, std::nullopt);
         }
         // It fires once only.

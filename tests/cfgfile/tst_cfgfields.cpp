@@ -38,16 +38,18 @@ RawImage imageOf(const Fields &fields)
 int field(const BasicFill &fill, const QString &name)
 {
     const QHash<QString, int> values{
-        {"loudnessRow", fill.loudnessRow}, {"treble", fill.treble}, {"mid", fill.mid},
-        {"bass", fill.bass}, {"loudness", fill.loudness}, {"subwoofer", fill.subwoofer},
-        {"xoverRow", fill.xoverRow}, {"balance", fill.balance},
-        {"balanceEnabled", fill.balanceEnabled}, {"fader", fill.fader},
-        {"faderEnabled", fill.faderEnabled}, {"tone", fill.tone}, {"toneEnabled", fill.toneEnabled},
-        {"autoVol", fill.autoVol}, {"autoVolChecked", fill.autoVolChecked},
-        {"tubeUsable", fill.tubeUsable}, {"tubeEnable", fill.tubeEnable},
-        {"tubeSound", fill.tubeSound}, {"hdUsable", fill.hdUsable}, {"hdFM", fill.hdFM},
-        {"hdAM", fill.hdAM}, {"limitUsable", fill.limitUsable}, {"limitRow", fill.limitRow},
-        {"ledUsable", fill.ledUsable}, {"ledRow", fill.ledRow}};
+        {"loudnessRow", fill.settings.loudnessRow}, {"treble", fill.settings.treble},
+        {"mid", fill.settings.mid}, {"bass", fill.settings.bass}, {"loudness", fill.settings.loudness},
+        {"subwoofer", fill.settings.subwoofer}, {"xoverRow", fill.settings.xoverRow},
+        {"balance", fill.settings.balance}, {"balanceEnabled", fill.availability.balance},
+        {"fader", fill.settings.fader}, {"faderEnabled", fill.availability.fader},
+        {"tone", fill.settings.tone}, {"toneEnabled", fill.availability.tone},
+        {"autoVol", fill.settings.autoVol}, {"autoVolChecked", fill.settings.autoVolOn},
+        {"tubeUsable", fill.availability.tube}, {"tubeEnable", fill.settings.tubeEnable},
+        {"tubeSound", fill.settings.tubeSound}, {"hdUsable", fill.availability.hd},
+        {"hdFM", fill.settings.hdFm}, {"hdAM", fill.settings.hdAm},
+        {"limitUsable", fill.availability.limit}, {"limitRow", fill.settings.limitRow},
+        {"ledUsable", fill.availability.led}, {"ledRow", fill.settings.ledRow}};
     Q_ASSERT(values.contains(name));
     return values.value(name);
 }

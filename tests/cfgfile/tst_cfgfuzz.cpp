@@ -152,19 +152,19 @@ void TestCfgFuzz::randomAndMutatedImages()
         for (const QString &message : messages)
             QVERIFY2(kWarnings.contains(message), qPrintable(QString::number(round) + message));
         const dab::DabTables &t = loaded.dab;
-        QVERIFY(t.scanCnt >= 0 && t.scanCnt <= kMaxScanned);
-        QVERIFY(t.activeCnt >= 0 && t.activeCnt <= kMaxActive && t.activeCnt <= t.scanCnt);
-        for (int k = 0; k < t.activeCnt; ++k)
-            QVERIFY(t.reorder[k] < t.scanCnt);
+        QVERIFY(t.gDABScanCnt >= 0 && t.gDABScanCnt <= kMaxScanned);
+        QVERIFY(t.gDABActiveCnt >= 0 && t.gDABActiveCnt <= kMaxActive && t.gDABActiveCnt <= t.gDABScanCnt);
+        for (int k = 0; k < t.gDABActiveCnt; ++k)
+            QVERIFY(t.gDABReorderTbl[k] < t.gDABScanCnt);
         QVERIFY(loaded.header.cfgVersion <= 7 && loaded.header.setupVersion <= 6);
-        QVERIFY(loaded.basic.loudnessRow >= 0 && loaded.basic.loudnessRow <= 2);
-        QVERIFY(loaded.basic.xoverRow >= 0 && loaded.basic.xoverRow <= 3);
+        QVERIFY(loaded.basic.settings.loudnessRow >= 0 && loaded.basic.settings.loudnessRow <= 2);
+        QVERIFY(loaded.basic.settings.xoverRow >= 0 && loaded.basic.settings.xoverRow <= 3);
         QVERIFY(loaded.resetAndName.name.size() <= 32);
-        if (t.scanCnt > 0)
+        if (t.gDABScanCnt > 0)
             ++deepCount;
-        if (loaded.walk.ran && t.activeCnt > 0 && hasOrderBlock(loaded))
+        if (loaded.walk.ran && t.gDABActiveCnt > 0 && hasOrderBlock(loaded))
             ++orderedCount;
-        if (t.scanCnt > 0 && !loaded.walk.names.abandoned)
+        if (t.gDABScanCnt > 0 && !loaded.walk.names.abandoned)
             ++namedCount[loaded.header.cfgVersion >= 6 ? 1 : 0];
     }
     qDebug() << "loaded" << loadedCount << "refused" << refusedCount << "with stations" << deepCount

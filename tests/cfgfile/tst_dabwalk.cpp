@@ -67,14 +67,14 @@ QList<int> flagsOf(const dab::DabTables &t, int channel, int count)
 {
     QList<int> flags;
     for (int s = 1; s <= count; ++s)
-        flags << t.fileBits[channel][s];
+        flags << t.gDABFileBits[channel][s];
     return flags;
 }
 
 QList<int> reorderOf(const dab::DabTables &t, const ReorderTable &order)
 {
     QList<int> entries;
-    for (int k = 0; k < t.activeCnt; ++k)
+    for (int k = 0; k < t.gDABActiveCnt; ++k)
         entries << order[k];
     return entries;
 }
@@ -118,16 +118,16 @@ void TestDabWalk::gateSkipsShortHeader()
     CfgFixture f;
     f.headerLength = 31;
     dab::DabTables start;
-    start.fileBits[3][1] = 0x41;
-    start.scanCnt = 1;
-    start.reorder[0] = 9;
-    start.names[0] = QStringLiteral("old");
+    start.gDABFileBits[3][1] = 0x41;
+    start.gDABScanCnt = 1;
+    start.gDABReorderTbl[0] = 9;
+    start.gDABNames[0] = QStringLiteral("old");
     const Walked w = walkFile(f.build(), true, start);
     QVERIFY(!w.walk.ran);
-    QCOMPARE(w.tables.fileBits[3][1], 0);
-    QCOMPARE(w.tables.scanCnt, 0);
-    QCOMPARE(w.tables.reorder[0], 9);
-    QCOMPARE(w.tables.names[0], QStringLiteral("old"));
+    QCOMPARE(w.tables.gDABFileBits[3][1], 0);
+    QCOMPARE(w.tables.gDABScanCnt, 0);
+    QCOMPARE(w.tables.gDABReorderTbl[0], 9);
+    QCOMPARE(w.tables.gDABNames[0], QStringLiteral("old"));
     QVERIFY(w.alerts.empty());
 
     f.headerLength = 32;
@@ -145,7 +145,7 @@ void TestDabWalk::emptyTableWithNameField()
     const Walked w = walkFile(f.build());
     QVERIFY(w.walk.ran);
     QCOMPARE(w.walk.names.cursor, 40);
-    QCOMPARE(w.tables.scanCnt, 0);
+    QCOMPARE(w.tables.gDABScanCnt, 0);
     QVERIFY(w.alerts.empty());
 }
 
@@ -169,15 +169,15 @@ void TestDabWalk::ensembleAndSixBitServiceByte()
     // Channel 5 ("6B"): the ensemble's label first, then seven stations.
     const Walked w = walkFile(tableFile(f, {0xC5, 0x4D}, labels(8, f)));
     QCOMPARE(flagsOf(w.tables, 5, 8), (QList<int>{0x41, 0x40, 0x40, 0x41, 0x41, 0x40, 0x41, 0}));
-    QCOMPARE(w.tables.scanCnt, 7);
-    QCOMPARE(w.tables.activeCnt, 4);
-    QCOMPARE(w.tables.fileNames[5][0], QStringLiteral("L1 - 6B"));
-    QCOMPARE(w.tables.fileNames[5][1], QStringLiteral("L2"));
-    QCOMPARE(w.tables.fileNames[5][7], QStringLiteral("L8"));
-    QCOMPARE(w.tables.names[0], QStringLiteral("L2"));
-    QCOMPARE(w.tables.names[6], QStringLiteral("L8"));
-    QCOMPARE(reorderOf(w.tables, w.tables.reorder), (QList<int>{0, 3, 4, 6}));
-    QCOMPARE(reorderOf(w.tables, w.tables.reorderCmp), (QList<int>{0, 3, 4, 6}));
+    QCOMPARE(w.tables.gDABScanCnt, 7);
+    QCOMPARE(w.tables.gDABActiveCnt, 4);
+    QCOMPARE(w.tables.gDABFileNames[5][0], QStringLiteral("L1 - 6B"));
+    QCOMPARE(w.tables.gDABFileNames[5][1], QStringLiteral("L2"));
+    QCOMPARE(w.tables.gDABFileNames[5][7], QStringLiteral("L8"));
+    QCOMPARE(w.tables.gDABNames[0], QStringLiteral("L2"));
+    QCOMPARE(w.tables.gDABNames[6], QStringLiteral("L8"));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTbl), (QList<int>{0, 3, 4, 6}));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTblCmp), (QList<int>{0, 3, 4, 6}));
     // The labels end on the file check byte: no warning.
     QCOMPARE(w.walk.names.cursor, w.lastOffset);
     QVERIFY(w.alerts.empty());
@@ -191,8 +191,8 @@ void TestDabWalk::twoStationServiceByte()
     const auto f = static_cast<std::uint8_t>(format);
     const Walked w = walkFile(tableFile(f, {0x82, 0x05}, labels(4, f)));
     QCOMPARE(flagsOf(w.tables, 2, 4), (QList<int>{0x40, 0x40, 0x41, 0}));
-    QCOMPARE(w.tables.scanCnt, 3);
-    QCOMPARE(reorderOf(w.tables, w.tables.reorder), QList<int>{2});
+    QCOMPARE(w.tables.gDABScanCnt, 3);
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTbl), QList<int>{2});
     QCOMPARE(w.walk.names.cursor, w.lastOffset);
     QVERIFY(w.alerts.empty());
 }
@@ -202,8 +202,8 @@ void TestDabWalk::versionZeroPairs()
     // 0x5B: three stations 01, 10, 11 (secondary, selected); 0x07: one, 11.
     const Walked w = walkFile(tableFile(0x10, {0x80, 0x5B, 0x07}, labels(6)));
     QCOMPARE(flagsOf(w.tables, 0, 6), (QList<int>{0x40, 0x41, 0xC0, 0xC1, 0xC1, 0}));
-    QCOMPARE(w.tables.scanCnt, 5);
-    QCOMPARE(w.tables.activeCnt, 3);
+    QCOMPARE(w.tables.gDABScanCnt, 5);
+    QCOMPARE(w.tables.gDABActiveCnt, 3);
     QVERIFY(w.alerts.empty());
 }
 
@@ -225,7 +225,7 @@ void TestDabWalk::bytesWithoutStations()
     const auto f = static_cast<std::uint8_t>(format);
     const Walked w = walkFile(tableFile(f, {b, 0x83, b}, labels(2, f)));
     QVERIFY(!w.walk.stopped);
-    QCOMPARE(w.tables.scanCnt, 1);
+    QCOMPARE(w.tables.gDABScanCnt, 1);
     QCOMPARE(w.walk.names.cursor, w.lastOffset);
     QVERIFY(w.alerts.empty());
 }
@@ -252,7 +252,7 @@ void TestDabWalk::secondaryFromLabels()
     // station's label marks a secondary component, which it never takes.
     const Walked w = walkFile(tableFile(static_cast<std::uint8_t>(format), {0xC4, 0x06}, names));
     QCOMPARE(flagsOf(w.tables, 4, 3), (QList<int>{0x41, 0x41, 0xC0}));
-    QCOMPARE(w.tables.fileNames[4][3].left(5), QStringLiteral("Three"));
+    QCOMPARE(w.tables.gDABFileNames[4][3].left(5), QStringLiteral("Three"));
     QVERIFY(w.alerts.empty());
 }
 
@@ -261,12 +261,12 @@ void TestDabWalk::channelsOutOfOrder()
     // Channel 7 (two stations, the second selected) before channel 2 (one,
     // selected): labels in table order, names and order in scan order.
     const Walked w = walkFile(tableFile(0x15, {0x87, 0x03, 0xC2}, labels(5)));
-    QCOMPARE(w.tables.fileNames[7][0], QStringLiteral("L1 - 6D"));
-    QCOMPARE(w.tables.fileNames[2][0], QStringLiteral("L4 - 5C"));
-    QCOMPARE(w.tables.names[0], QStringLiteral("L5"));
-    QCOMPARE(w.tables.names[1], QStringLiteral("L2"));
-    QCOMPARE(w.tables.names[2], QStringLiteral("L3"));
-    QCOMPARE(reorderOf(w.tables, w.tables.reorder), (QList<int>{0, 2}));
+    QCOMPARE(w.tables.gDABFileNames[7][0], QStringLiteral("L1 - 6D"));
+    QCOMPARE(w.tables.gDABFileNames[2][0], QStringLiteral("L4 - 5C"));
+    QCOMPARE(w.tables.gDABNames[0], QStringLiteral("L5"));
+    QCOMPARE(w.tables.gDABNames[1], QStringLiteral("L2"));
+    QCOMPARE(w.tables.gDABNames[2], QStringLiteral("L3"));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTbl), (QList<int>{0, 2}));
 }
 
 void TestDabWalk::namesFallback()
@@ -278,11 +278,11 @@ void TestDabWalk::namesFallback()
     const Walked w = walkFile(tableFile(0x15, {0xC5, 0x4D}, names));
     QCOMPARE(w.alerts, std::vector<Alert>{kNames});
     QVERIFY(w.walk.names.abandoned);
-    QCOMPARE(w.tables.fileNames[5][0], QStringLiteral("Ens - 6B"));
-    QCOMPARE(w.tables.fileNames[5][1], QStringLiteral("One"));
+    QCOMPARE(w.tables.gDABFileNames[5][0], QStringLiteral("Ens - 6B"));
+    QCOMPARE(w.tables.gDABFileNames[5][1], QStringLiteral("One"));
     for (int slot = 2; slot <= 7; ++slot)
-        QCOMPARE(w.tables.fileNames[5][slot], QStringLiteral("Station %1").arg(slot));
-    QCOMPARE(w.tables.scanCnt, 7);
+        QCOMPARE(w.tables.gDABFileNames[5][slot], QStringLiteral("Station %1").arg(slot));
+    QCOMPARE(w.tables.gDABScanCnt, 7);
 }
 
 void TestDabWalk::orderBlock()
@@ -296,8 +296,8 @@ void TestDabWalk::orderBlock()
     QVERIFY(!w.walk.stopped);
     QCOMPARE(w.walk.names.cursor, w.lastOffset - 2);
     QVERIFY(w.alerts.empty());
-    QCOMPARE(reorderOf(w.tables, w.tables.reorder), (QList<int>{6, 0, 4, 3}));
-    QCOMPARE(reorderOf(w.tables, w.tables.reorderCmp), (QList<int>{6, 0, 4, 3}));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTbl), (QList<int>{6, 0, 4, 3}));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTblCmp), (QList<int>{6, 0, 4, 3}));
 }
 
 void TestDabWalk::orderBlockNamingAStationTwice()
@@ -308,8 +308,8 @@ void TestDabWalk::orderBlockNamingAStationTwice()
     table.insert(table.end(), block.begin(), block.end());
     const Walked w = walkFile(tableFile(0x15, table, labels(8)));
     QVERIFY(!w.walk.stopped);
-    QCOMPARE(reorderOf(w.tables, w.tables.reorder), (QList<int>{0, 3, 4, 6}));
-    QCOMPARE(reorderOf(w.tables, w.tables.reorderCmp), (QList<int>{0, 0, 3, 4}));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTbl), (QList<int>{0, 3, 4, 6}));
+    QCOMPARE(reorderOf(w.tables, w.tables.gDABReorderTblCmp), (QList<int>{0, 0, 3, 4}));
 }
 
 void TestDabWalk::orderBlockChecks_data()
@@ -342,15 +342,15 @@ void TestDabWalk::orderBlockChecks()
     QFETCH(bool, stopped);
     QFETCH(QList<int>, alert);
     dab::DabTables start;
-    start.reorder[0] = 42;
+    start.gDABReorderTbl[0] = 42;
     const Walked w = walkFile(file, true, start);
     QCOMPARE(w.walk.stopped, stopped);
     std::vector<Alert> expected;
     for (int a : alert)
         expected.push_back(a == 1 ? kLength : kRange);
     QCOMPARE(w.alerts, expected);
-    if (!stopped && w.tables.activeCnt == 0)
-        QCOMPARE(w.tables.reorder[0], 42);  // an empty block leaves the order as it was
+    if (!stopped && w.tables.gDABActiveCnt == 0)
+        QCOMPARE(w.tables.gDABReorderTbl[0], 42);  // an empty block leaves the order as it was
 }
 
 void TestDabWalk::tableLimits_data()

@@ -2,6 +2,7 @@
 // after a load, and what each way out of a load leaves.
 #include "CfgFixture.h"
 #include "ScriptedUi.h"
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "app/ui/MainWindow.h"
@@ -115,8 +116,8 @@ void TestOpenCfgFile::completeFilePagesAsShown()
 {
     write(QStringLiteral("~QK_USB0.TXT"), QByteArray("/::0\r\nMy Radio"));
     {
-        QSignalBlocker blocker(dabPage()->DABScanCheckBox);
-        dabPage()->DABScanCheckBox->setChecked(true);
+        QSignalBlocker blocker(control<QCheckBox>(dabPage(), "DABScanCheckBox"));
+        control<QCheckBox>(dabPage(), "DABScanCheckBox")->setChecked(true);
     }
     app().gSetFileCmpCnt = 9;
     app().gSetFileCmpData[4] = 7;
@@ -139,74 +140,79 @@ void TestOpenCfgFile::completeFilePagesAsShown()
 
     // Version and path lines on both pages.
     const QString line = QStringLiteral("QMX 3.1.26  -  WPX Smart 4.2.7  -  Speech ROM blank  -  CFG 7.0");
-    QCOMPARE(basic()->Versions->text(), line);
-    QCOMPARE(info()->Versions->text(), line);
+    QCOMPARE(control<QLabel>(basic(), "Versions")->text(), line);
+    QCOMPARE(control<QLabel>(info(), "Versions")->text(), line);
     QCOMPARE(app().gFver, (VersionBytes{26, 1, 3, 9}));
     QCOMPARE(app().gOver, (VersionBytes{7, 2, 4, 8}));
-    QCOMPARE(info()->Versions->font().pixelSize(), 12);
-    QVERIFY(info()->Versions->fontMetrics().horizontalAdvance(line) <= info()->Versions->width());
-    QCOMPARE(basic()->PathLabel->text(), path);
-    QCOMPARE(info()->PathLabel->text(), path);
-    QVERIFY(info()->PathLabel->alignment() & Qt::AlignHCenter);
+    QCOMPARE(control<QLabel>(info(), "Versions")->font().pixelSize(), 12);
+    QVERIFY(control<QLabel>(info(), "Versions")->fontMetrics().horizontalAdvance(line)
+            <= control<QLabel>(info(), "Versions")->width());
+    QCOMPARE(control<QLabel>(basic(), "PathLabel")->text(), path);
+    QCOMPARE(control<QLabel>(info(), "PathLabel")->text(), path);
+    QVERIFY(control<QLabel>(info(), "PathLabel")->alignment() & Qt::AlignHCenter);
 
     // The Basic page.
     Container_Basic *b = basic();
-    QCOMPARE(b->LoundessSelector->currentText(), QStringLiteral("EQ On"));
-    QCOMPARE(b->TrebleLevel->text(), QStringLiteral("3dB"));
-    QCOMPARE(b->MidLevel->text(), QStringLiteral("-2dB"));
-    QCOMPARE(b->BassLevel->text(), QStringLiteral("0dB"));
-    QCOMPARE(b->LoudnessLevel->text(), QStringLiteral("11dB"));
-    QCOMPARE(b->SubwooferLevel->text(), QStringLiteral("6dB"));
-    QCOMPARE(b->XoverSelector->currentText(), QStringLiteral("55Hz"));
-    QCOMPARE(b->BalanceSlider->value(), 0);
-    QVERIFY(b->BalanceSlider->isEnabled());
-    QCOMPARE(b->FaderSlider->value(), 255);
-    QCOMPARE(b->ToneSlider->value(), 0);
-    QVERIFY(b->ToneSlider->isEnabled());
-    QCOMPARE(b->AutoVolSlider->value(), 35);
-    QCOMPARE(b->AutoVolLevel->text(), QStringLiteral("+35%"));
-    QVERIFY(b->AutoVolCheckbox->isChecked());
-    QVERIFY(b->AutoVolSlider->isEnabled());
-    QVERIFY(b->TubeEnableCheckbox->isChecked() && b->TubeSoundCheckbox->isChecked());
-    QVERIFY(b->TubeEnableCheckbox->isEnabled());
-    QVERIFY(isCaptionBold(b->TubeEmulationBox));
+    QCOMPARE(control<QComboBox>(b, "LoundessSelector")->currentText(), QStringLiteral("EQ On"));
+    QCOMPARE(control<QLabel>(b, "TrebleLevel")->text(), QStringLiteral("3dB"));
+    QCOMPARE(control<QLabel>(b, "MidLevel")->text(), QStringLiteral("-2dB"));
+    QCOMPARE(control<QLabel>(b, "BassLevel")->text(), QStringLiteral("0dB"));
+    QCOMPARE(control<QLabel>(b, "LoudnessLevel")->text(), QStringLiteral("11dB"));
+    QCOMPARE(control<QLabel>(b, "SubwooferLevel")->text(), QStringLiteral("6dB"));
+    QCOMPARE(control<QComboBox>(b, "XoverSelector")->currentText(), QStringLiteral("55Hz"));
+    QCOMPARE(control<QSlider>(b, "BalanceSlider")->value(), 0);
+    QVERIFY(control<QSlider>(b, "BalanceSlider")->isEnabled());
+    QCOMPARE(control<QSlider>(b, "FaderSlider")->value(), 255);
+    QCOMPARE(control<QSlider>(b, "ToneSlider")->value(), 0);
+    QVERIFY(control<QSlider>(b, "ToneSlider")->isEnabled());
+    QCOMPARE(control<QSlider>(b, "AutoVolSlider")->value(), 35);
+    QCOMPARE(control<QLabel>(b, "AutoVolLevel")->text(), QStringLiteral("+35%"));
+    QVERIFY(control<QCheckBox>(b, "AutoVolCheckbox")->isChecked());
+    QVERIFY(control<QSlider>(b, "AutoVolSlider")->isEnabled());
+    QVERIFY(control<QCheckBox>(b, "TubeEnableCheckbox")->isChecked()
+            && control<QCheckBox>(b, "TubeSoundCheckbox")->isChecked());
+    QVERIFY(control<QCheckBox>(b, "TubeEnableCheckbox")->isEnabled());
+    QVERIFY(isCaptionBold(control<QGroupBox>(b, "TubeEmulationBox")));
     // World band: no HD Radio.
-    QVERIFY(b->HDFMCheckbox->isChecked() && b->HDAMCheckbox->isChecked());
-    QVERIFY(!b->HDFMCheckbox->isEnabled());
-    QVERIFY(!isCaptionBold(b->HDRadioBox));
-    QCOMPARE(b->VirtualControlsLimitRadioGroup->selectedIndex(), 0);
-    QVERIFY(isCaptionBold(b->VirtualControlsLimitRadioGroup));
-    QCOMPARE(b->StatusLEDRadioGroup->selectedIndex(), 1);
-    QVERIFY(b->StatusLEDRadioGroup->isEnabled());
-    QVERIFY(isCaptionBold(b->StatusLEDBox));
-    QVERIFY(!b->QMXResetCheckbox->isChecked() && b->QMXResetCheckbox->isEnabled());
-    QVERIFY(!b->BTResetCheckbox->isChecked() && b->BTResetCheckbox->isEnabled());
-    QCOMPARE(b->WPXDeviceNameText->text(), QStringLiteral("Kitchen"));
-    QVERIFY(b->WPXDeviceNameText->isEnabled());
-    QVERIFY(isCaptionBold(b->WPXDeviceNameBox));
+    QVERIFY(control<QCheckBox>(b, "HDFMCheckbox")->isChecked() && control<QCheckBox>(b, "HDAMCheckbox")->isChecked());
+    QVERIFY(!control<QCheckBox>(b, "HDFMCheckbox")->isEnabled());
+    QVERIFY(!isCaptionBold(control<QGroupBox>(b, "HDRadioBox")));
+    QCOMPARE(control<PanelRadioGroup>(b, "VirtualControlsLimitRadioGroup")->selectedIndex(), 0);
+    QVERIFY(isCaptionBold(control<PanelRadioGroup>(b, "VirtualControlsLimitRadioGroup")));
+    QCOMPARE(control<PanelRadioGroup>(b, "StatusLEDRadioGroup")->selectedIndex(), 1);
+    QVERIFY(control<PanelRadioGroup>(b, "StatusLEDRadioGroup")->isEnabled());
+    QVERIFY(isCaptionBold(control<QGroupBox>(b, "StatusLEDBox")));
+    QVERIFY(!control<QCheckBox>(b, "QMXResetCheckbox")->isChecked()
+            && control<QCheckBox>(b, "QMXResetCheckbox")->isEnabled());
+    QVERIFY(!control<QCheckBox>(b, "BTResetCheckbox")->isChecked()
+            && control<QCheckBox>(b, "BTResetCheckbox")->isEnabled());
+    QCOMPARE(control<DeviceNameField>(b, "WPXDeviceNameText")->text(), QStringLiteral("Kitchen"));
+    QVERIFY(control<DeviceNameField>(b, "WPXDeviceNameText")->isEnabled());
+    QVERIFY(isCaptionBold(control<QGroupBox>(b, "WPXDeviceNameBox")));
     QVERIFY(!app().gWPXNameChange);
-    QCOMPARE(b->USBModeRadioGroup->selectedIndex(), 1);
+    QCOMPARE(control<PanelRadioGroup>(b, "USBModeRadioGroup")->selectedIndex(), 1);
     QCOMPARE(app().gUSBMode, 1);
     QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
     QCOMPARE(app().gFIleDirectory, QDir::toNativeSeparators(m_dir.path()) + QDir::separator());
-    QVERIFY(b->DABButton->isVisibleTo(b));
-    QCOMPARE(b->InfoButton1->x(), 158);
+    QVERIFY(control<QPushButton>(b, "DABButton")->isVisibleTo(b));
+    QCOMPARE(control<QPushButton>(b, "InfoButton1")->x(), 158);
 
     // The DAB page: ensemble rows sorted, channel 5 expanded as remembered.
     Container_DAB *d = dabPage();
-    QCOMPARE(d->DABScanCntLabel->text(), QStringLiteral("Scanned DAB/DAB+ Stations: 8"));
-    QCOMPARE(d->DABScanListBox->topLevelItemCount(), 2);
-    QCOMPARE(d->DABScanListBox->topLevelItem(0)->text(0), QStringLiteral("Jazz - 6B"));
-    QCOMPARE(d->DABScanListBox->topLevelItem(1)->text(0), QStringLiteral("News - 5C"));
-    QCOMPARE(d->DABScanListBox->topLevelItem(0)->childCount(), 7);
-    QCOMPARE(d->DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 5"));
-    QCOMPARE(d->DABActiveListBox->topLevelItemCount(), 5);
+    QCOMPARE(control<QLabel>(d, "DABScanCntLabel")->text(), QStringLiteral("Scanned DAB/DAB+ Stations: 8"));
+    QCOMPARE(control<DabListBox>(d, "DABScanListBox")->topLevelItemCount(), 2);
+    QCOMPARE(control<DabListBox>(d, "DABScanListBox")->topLevelItem(0)->text(0), QStringLiteral("Jazz - 6B"));
+    QCOMPARE(control<DabListBox>(d, "DABScanListBox")->topLevelItem(1)->text(0), QStringLiteral("News - 5C"));
+    QCOMPARE(control<DabListBox>(d, "DABScanListBox")->topLevelItem(0)->childCount(), 7);
+    QCOMPARE(control<QLabel>(d, "DABActiveCntLabel")->text(), QStringLiteral("Active DAB/DAB+ Stations: 5"));
+    QCOMPARE(control<DabListBox>(d, "DABActiveListBox")->topLevelItemCount(), 5);
     // The names keep the zero filler of their labels; the rows do not draw it.
-    QCOMPARE(app().gDABNames[1], QStringLiteral("Jazz One") + QString(8, QChar(0)));
-    QCOMPARE(d->DABActiveListBox->topLevelItem(0)->text(1), QStringLiteral("Alpha"));
-    QCOMPARE(d->DABActiveListBox->topLevelItem(1)->text(1), QStringLiteral("Jazz One"));
-    QVERIFY(!d->DABScanCheckBox->isChecked());
-    QVERIFY(d->DABScanCheckBox->isEnabled() && d->DABClearCheckBox->isEnabled());
+    QCOMPARE(app().dab.gDABNames[1], QStringLiteral("Jazz One") + QString(8, QChar(0)));
+    QCOMPARE(control<DabListBox>(d, "DABActiveListBox")->topLevelItem(0)->text(1), QStringLiteral("Alpha"));
+    QCOMPARE(control<DabListBox>(d, "DABActiveListBox")->topLevelItem(1)->text(1), QStringLiteral("Jazz One"));
+    QVERIFY(!control<QCheckBox>(d, "DABScanCheckBox")->isChecked());
+    QVERIFY(control<QCheckBox>(d, "DABScanCheckBox")->isEnabled()
+            && control<QCheckBox>(d, "DABClearCheckBox")->isEnabled());
 
     // The file's setup block replaces the edit; the image keeps its copy.
     QCOMPARE(app().gSetupLocal[0], 0x50);
@@ -248,7 +254,7 @@ void TestOpenCfgFile::cancelAndRefusedNameLeaveEverything()
     QCOMPARE(app().gData_FI, std::optional<QString>(path));
     QCOMPARE(lastFileOpen(), path);
     QCOMPARE(app().gSetFileCmpCnt, 5);
-    QCOMPARE(basic()->PathLabel->text(), path);
+    QCOMPARE(control<QLabel>(basic(), "PathLabel")->text(), path);
 }
 
 void TestOpenCfgFile::openDialogLoadsLowerCaseName()
@@ -262,7 +268,7 @@ void TestOpenCfgFile::openDialogLoadsLowerCaseName()
     window().OpenCFGFile(std::nullopt);
     QVERIFY(scripted.shown.isEmpty());
     QCOMPARE(app().gData_FI, std::optional<QString>(path));
-    QVERIFY(basic()->Versions->text().startsWith(QStringLiteral("QMX 3.1.27 ")));
+    QVERIFY(control<QLabel>(basic(), "Versions")->text().startsWith(QStringLiteral("QMX 3.1.27 ")));
 }
 
 void TestOpenCfgFile::refusingChecksLeavePagesAndState_data()
@@ -301,11 +307,11 @@ void TestOpenCfgFile::refusingChecksLeavePagesAndState()
 
     const QString previous = loadRadio();
     const RawImage image = app().gRawFileData;
-    const auto names = app().gDABNames;
-    const int scanCnt = app().gDABScanCnt;
+    const auto names = app().dab.gDABNames;
+    const int scanCnt = app().dab.gDABScanCnt;
     app().gSetupLocal[3] = 0x5A;   // an unsaved edit on the Setup page
     app().gSetFileCmpCnt = 4;
-    const QString versions = basic()->Versions->text();
+    const QString versions = control<QLabel>(basic(), "Versions")->text();
 
     ScriptedUi scripted;
     const QString path = write(QStringLiteral("bad.CFG"), file);
@@ -320,13 +326,13 @@ void TestOpenCfgFile::refusingChecksLeavePagesAndState()
     QVERIFY(!app().gData_FI);
     QCOMPARE(lastFileOpen(), path);
     QVERIFY(app().gRawFileData == image);
-    QVERIFY(app().gDABNames == names);
-    QCOMPARE(app().gDABScanCnt, scanCnt);
+    QVERIFY(app().dab.gDABNames == names);
+    QCOMPARE(app().dab.gDABScanCnt, scanCnt);
     QCOMPARE(app().gSetupLocal[3], 0x5A);
     QCOMPARE(app().gSetFileCmpCnt, 4);
-    QCOMPARE(basic()->Versions->text(), versions);
-    QCOMPARE(basic()->PathLabel->text(), previous);
-    QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+    QCOMPARE(control<QLabel>(basic(), "Versions")->text(), versions);
+    QCOMPARE(control<QLabel>(basic(), "PathLabel")->text(), previous);
+    QCOMPARE(control<DabListBox>(dabPage(), "DABScanListBox")->topLevelItemCount(), 2);
 }
 
 void TestOpenCfgFile::unreadableFileIsRefusedBySize()
@@ -355,11 +361,11 @@ void TestOpenCfgFile::sumFailureLoadsWithoutFile()
     window().OpenCFGFile(write(QStringLiteral("crc.CFG"), f.build()));
     QCOMPARE(scripted.texts(), QStringList{text::sumMessage});
     QVERIFY(!app().gData_FI);
-    QVERIFY(basic()->Versions->text().startsWith(QStringLiteral("QMX 3.1.32 ")));
-    QCOMPARE(basic()->PathLabel->text(), QString());
-    QCOMPARE(info()->PathLabel->text(), QString());
+    QVERIFY(control<QLabel>(basic(), "Versions")->text().startsWith(QStringLiteral("QMX 3.1.32 ")));
+    QCOMPARE(control<QLabel>(basic(), "PathLabel")->text(), QString());
+    QCOMPARE(control<QLabel>(info(), "PathLabel")->text(), QString());
     QCOMPARE(app().gFIleDirectory, QString());
-    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
+    QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
     QCOMPARE(app().gUSBMode, -1);
 }
 
@@ -424,14 +430,14 @@ void TestOpenCfgFile::radioWithoutDab()
     window().OpenCFGFile(write(QStringLiteral("na.CFG"), f.build()));
     QVERIFY(scripted.shown.isEmpty());
     QCOMPARE(window().PagePanel1()->currentIndex(), int(MainWindow::PageBasic));
-    QVERIFY(!basic()->DABButton->isVisibleTo(basic()));
-    QCOMPARE(basic()->InfoButton1->x(), 231);
+    QVERIFY(!control<QPushButton>(basic(), "DABButton")->isVisibleTo(basic()));
+    QCOMPARE(control<QPushButton>(basic(), "InfoButton1")->x(), 231);
     QCOMPARE(app().gLastPanel, 0);
     QCOMPARE(app().gSetFileCmpCnt, 1);
-    QVERIFY(basic()->HDFMCheckbox->isEnabled());
-    QVERIFY(isCaptionBold(basic()->HDRadioBox));
+    QVERIFY(control<QCheckBox>(basic(), "HDFMCheckbox")->isEnabled());
+    QVERIFY(isCaptionBold(control<QGroupBox>(basic(), "HDRadioBox")));
     // The DAB page keeps the earlier rows but cannot be reached.
-    QCOMPARE(dabPage()->DABScanListBox->topLevelItemCount(), 2);
+    QCOMPARE(control<DabListBox>(dabPage(), "DABScanListBox")->topLevelItemCount(), 2);
 }
 
 void TestOpenCfgFile::everyGateClosed()
@@ -454,38 +460,41 @@ void TestOpenCfgFile::everyGateClosed()
     QVERIFY(scripted.shown.isEmpty());
 
     Container_Basic *b = basic();
-    QCOMPARE(b->LoundessSelector->currentText(), QStringLiteral("EQ On"));
-    for (QSlider *slider : {b->BalanceSlider, b->FaderSlider, b->ToneSlider}) {
+    QCOMPARE(control<QComboBox>(b, "LoundessSelector")->currentText(), QStringLiteral("EQ On"));
+    for (QSlider *slider : {control<QSlider>(b, "BalanceSlider"), control<QSlider>(b, "FaderSlider"),
+                            control<QSlider>(b, "ToneSlider")}) {
         QCOMPARE(slider->value(), 128);
         QVERIFY(!slider->isEnabled());
     }
     // Below version 7 the auto-volume switch is UserFlags bit 2.
-    QCOMPARE(b->AutoVolSlider->value(), 26);
-    QVERIFY(!b->AutoVolCheckbox->isChecked());
-    QVERIFY(!b->AutoVolSlider->isEnabled());
-    for (QCheckBox *box : {b->TubeEnableCheckbox, b->TubeSoundCheckbox, b->HDFMCheckbox, b->HDAMCheckbox}) {
+    QCOMPARE(control<QSlider>(b, "AutoVolSlider")->value(), 26);
+    QVERIFY(!control<QCheckBox>(b, "AutoVolCheckbox")->isChecked());
+    QVERIFY(!control<QSlider>(b, "AutoVolSlider")->isEnabled());
+    for (QCheckBox *box :
+         {control<QCheckBox>(b, "TubeEnableCheckbox"), control<QCheckBox>(b, "TubeSoundCheckbox"),
+          control<QCheckBox>(b, "HDFMCheckbox"), control<QCheckBox>(b, "HDAMCheckbox")}) {
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
     }
-    QVERIFY(!isCaptionBold(b->TubeEmulationBox));
-    QVERIFY(!isCaptionBold(b->HDRadioBox));
-    QCOMPARE(b->VirtualControlsLimitRadioGroup->selectedIndex(), -1);
-    QVERIFY(!b->VirtualControlsLimitRadioGroup->isEnabled());
-    QVERIFY(!isCaptionBold(b->VirtualControlsLimitRadioGroup));
-    QCOMPARE(b->StatusLEDRadioGroup->selectedIndex(), 0);
-    QVERIFY(!b->StatusLEDRadioGroup->isEnabled());
-    QVERIFY(!isCaptionBold(b->StatusLEDBox));
+    QVERIFY(!isCaptionBold(control<QGroupBox>(b, "TubeEmulationBox")));
+    QVERIFY(!isCaptionBold(control<QGroupBox>(b, "HDRadioBox")));
+    QCOMPARE(control<PanelRadioGroup>(b, "VirtualControlsLimitRadioGroup")->selectedIndex(), -1);
+    QVERIFY(!control<PanelRadioGroup>(b, "VirtualControlsLimitRadioGroup")->isEnabled());
+    QVERIFY(!isCaptionBold(control<PanelRadioGroup>(b, "VirtualControlsLimitRadioGroup")));
+    QCOMPARE(control<PanelRadioGroup>(b, "StatusLEDRadioGroup")->selectedIndex(), 0);
+    QVERIFY(!control<PanelRadioGroup>(b, "StatusLEDRadioGroup")->isEnabled());
+    QVERIFY(!isCaptionBold(control<QGroupBox>(b, "StatusLEDBox")));
     // No digital-radio card: no DAB page.
-    QVERIFY(!b->DABButton->isVisibleTo(b));
-    QCOMPARE(b->InfoButton1->x(), 231);
+    QVERIFY(!control<QPushButton>(b, "DABButton")->isVisibleTo(b));
+    QCOMPARE(control<QPushButton>(b, "InfoButton1")->x(), 231);
 }
 
 void TestOpenCfgFile::versionZeroFile()
 {
     loadRadio();
     {
-        QSignalBlocker blocker(basic()->QMXResetCheckbox);
-        basic()->QMXResetCheckbox->setChecked(true);
+        QSignalBlocker blocker(control<QCheckBox>(basic(), "QMXResetCheckbox"));
+        control<QCheckBox>(basic(), "QMXResetCheckbox")->setChecked(true);
     }
     CfgFixture f = radio();
     f.formatByte = 0x10;
@@ -495,26 +504,26 @@ void TestOpenCfgFile::versionZeroFile()
     ScriptedUi scripted;
     window().OpenCFGFile(write(QStringLiteral("v0.CFG"), f.build()));
     QVERIFY(scripted.shown.isEmpty());
-    QVERIFY(!basic()->QMXResetCheckbox->isChecked());
-    QVERIFY(!basic()->QMXResetCheckbox->isEnabled());
-    QVERIFY(!basic()->BTResetCheckbox->isEnabled());
-    QCOMPARE(basic()->WPXDeviceNameText->text(), QStringLiteral("Kitchen"));
-    QVERIFY(basic()->WPXDeviceNameText->isEnabled());
-    QVERIFY(!dabPage()->DABScanCheckBox->isEnabled());
-    QVERIFY(!dabPage()->DABClearCheckBox->isEnabled());
-    QCOMPARE(app().gDABFileBits[5][3], 0xC0);
+    QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isChecked());
+    QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isEnabled());
+    QVERIFY(!control<QCheckBox>(basic(), "BTResetCheckbox")->isEnabled());
+    QCOMPARE(control<DeviceNameField>(basic(), "WPXDeviceNameText")->text(), QStringLiteral("Kitchen"));
+    QVERIFY(control<DeviceNameField>(basic(), "WPXDeviceNameText")->isEnabled());
+    QVERIFY(!control<QCheckBox>(dabPage(), "DABScanCheckBox")->isEnabled());
+    QVERIFY(!control<QCheckBox>(dabPage(), "DABClearCheckBox")->isEnabled());
+    QCOMPARE(app().dab.gDABFileBits[5][3], 0xC0);
 
     // Every byte of the name is kept, blanks and control codes included.
     f.deviceName = QByteArray(" a\x01\xE9 ");
     window().OpenCFGFile(write(QStringLiteral("v0name.CFG"), f.build()));
-    QCOMPARE(basic()->WPXDeviceNameText->text(), QStringLiteral(" a\x01\u00E9 "));
+    QCOMPARE(control<DeviceNameField>(basic(), "WPXDeviceNameText")->text(), QStringLiteral(" a\x01\u00E9 "));
 
     // A version-0 file of a USB module clears the name as any other file does.
     f.moduleByte = 0x80;
     f.deviceName.reset();
     window().OpenCFGFile(write(QStringLiteral("v0usb.CFG"), f.build()));
-    QCOMPARE(basic()->WPXDeviceNameText->text(), QString());
-    QVERIFY(!basic()->WPXDeviceNameText->isEnabled());
+    QCOMPARE(control<DeviceNameField>(basic(), "WPXDeviceNameText")->text(), QString());
+    QVERIFY(!control<DeviceNameField>(basic(), "WPXDeviceNameText")->isEnabled());
     QVERIFY(app().gWPXNameChange);
 }
 
@@ -533,7 +542,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
 
     ScriptedUi scripted;
     window().OpenCFGFile(path);   // no mode file
-    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
+    QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
     QCOMPARE(app().gUSBMode, -1);
     QCOMPARE(app().gUSBModeSequential, QStringLiteral("/::0"));
     QCOMPARE(app().gUSBModeDevice, QStringLiteral("Zantor Design USB-4.1.7"));
@@ -543,7 +552,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
     mode.write("\r\nMy Radio");
     mode.close();
     window().OpenCFGFile(path);
-    QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 0);
+    QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), 0);
     QCOMPARE(app().gUSBMode, 0);
     QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
     QVERIFY(scripted.shown.isEmpty());

@@ -132,8 +132,8 @@ private slots:
 
         // UTF-8 and UCS-2.
         b = hex("0F") + QByteArray("Test") + QByteArray(12, '\0');
-        QTest::newRow("UTF-8 with zero filler") << 6 << b << after(b) << ok << QStringLiteral("Test") + QString(12, QChar(0))
-                                                << 117 << false;
+        QTest::newRow("UTF-8 with zero filler")
+            << 6 << b << after(b) << ok << QStringLiteral("Test") + QString(12, QChar(0)) << 117 << false;
         b = hex("8F") + QByteArray("\xC3\xA9") + QByteArray(14, ' ');
         QTest::newRow("UTF-8 header 8F") << 6 << b << after(b) << ok << QStringLiteral("\u00E9") + QString(14, ' ')
                                          << 117 << false;
@@ -257,7 +257,7 @@ private slots:
         state.gCFGVersion = 4;
         state.gDABnamePtr = 200;
         state.gDABnameAbort = false;
-        state.gDABScanCnt = 1;
+        state.dab.gDABScanCnt = 1;
         const int lastOffset = 200 + int(area.size());
 
         QCOMPARE(window.GetDABName(false, 1, lastOffset), QStringLiteral("AB"));
@@ -265,12 +265,12 @@ private slots:
         QCOMPARE(state.gDABnamePtr, 202);
 
         // 41 42 C1: the label "ABA", ended by the marked C1.
-        state.gDABScanCnt = 2;
+        state.dab.gDABScanCnt = 2;
         QCOMPARE(window.GetDABName(false, 2, lastOffset), QStringLiteral("ABA"));
         QVERIFY(!state.gDABSecondaryComp);
 
         // The next label starts with C2 and runs into lastOffset: silent.
-        state.gDABScanCnt = 3;
+        state.dab.gDABScanCnt = 3;
         QCOMPARE(window.GetDABName(false, 3, lastOffset), QStringLiteral("Station 3"));
         QVERIFY(state.gDABnameAbort);
         QCOMPARE(scripted.shown.size(), 0);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(cursor, lastOffset + 1);
 
         // Abandoned: placeholders, no movement, no alert, flag cleared each call.
-        state.gDABScanCnt = 5;
+        state.dab.gDABScanCnt = 5;
         state.gDABSecondaryComp = true;
         QCOMPARE(window.GetDABName(false, 4, lastOffset), QStringLiteral("Station 5"));
         QCOMPARE(window.GetDABName(true, 2, lastOffset), QStringLiteral("Ensemble - 5C"));

@@ -3,6 +3,7 @@
 #include "CfgFixture.h"
 #include "DabRows.h"
 #include "ScriptedUi.h"
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "app/ui/MainWindow.h"
@@ -31,8 +32,11 @@ CfgFixture radio(const QByteArray &names)
 }
 
 using dabtest::childTexts;
-QStringList ensembleTexts() { return dabtest::topTexts(page().DABScanListBox); }
-QTreeWidgetItem *ensembleOf(int channel) { return dabtest::ensembleRow(page().DABScanListBox, channel); }
+QStringList ensembleTexts() { return dabtest::topTexts(control<DabListBox>(page(), "DABScanListBox")); }
+QTreeWidgetItem *ensembleOf(int channel)
+{
+    return dabtest::ensembleRow(control<DabListBox>(page(), "DABScanListBox"), channel);
+}
 
 } // namespace
 
@@ -69,7 +73,7 @@ private slots:
         QCOMPARE(scripted.texts().count(dab::kStaleNamesMessage), 1);
         QVERIFY(state.gDABnameAbort);
         QCOMPARE(state.gDABnamePtr, int(state.gRawFileData[2]) + int(sound.size()));
-        QCOMPARE(state.gDABScanCnt, 4);
+        QCOMPARE(state.dab.gDABScanCnt, 4);
 
         // Stand-in names are left in scan order, whatever the sort setting.
         QCOMPARE(ensembleTexts(), (QStringList{"Ensemble - 5C", "Alpha - 6B"}));
@@ -89,7 +93,7 @@ private slots:
         QCOMPARE(state.gDABnamePtr, int(state.gRawFileData[2]) + int(all.size()));
         QCOMPARE(ensembleTexts(), (QStringList{"Alpha - 6B", "Bravo - 5C"}));
         QCOMPARE(childTexts(ensembleOf(5)), (QStringList{"Whiskey", "Xray", "Yankee"}));
-        QCOMPARE(page().DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 3"));
+        QCOMPARE(control<QLabel>(page(), "DABActiveCntLabel")->text(), QStringLiteral("Active DAB/DAB+ Stations: 3"));
     }
 };
 

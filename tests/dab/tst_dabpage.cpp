@@ -1,9 +1,11 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "DabFixtures.h"
 #include "DabRows.h"
 #include "ScriptedUi.h"
 #include "app/ui/MainWindow.h"
+#include "dab/ActiveList.h"
 #include "dab/ui/Container_DAB.h"
 #include "dab/ui/DabListBox.h"
 
@@ -23,8 +25,9 @@ Container_DAB &page() { return *MainWindow::instance().Container_DAB_Panel(); }
 void show(const dab::DabTables &tables, int version = 5, bool sorted = false)
 {
     App &state = app();
-    tables.commitTo(state);
+    state.dab = tables;
     state.gCFGVersion = version;
+    dab::updateOrderTable(version, state.dab.gDABFileBits, state.dab.gDABActiveCnt, state.dab.gDABReorderTbl);
     state.gDABnameAbort = false;
     state.gDABStationSort = sorted;
     state.gDABDialType = true;
@@ -46,14 +49,17 @@ dab::DabTables threeEnsembles()
     });
 }
 
-QTreeWidgetItem *ensembleRow(int channel) { return dabtest::ensembleRow(page().DABScanListBox, channel); }
+QTreeWidgetItem *ensembleRow(int channel)
+{
+    return dabtest::ensembleRow(control<DabListBox>(page(), "DABScanListBox"), channel);
+}
 using dabtest::childTexts;
-QStringList topTexts() { return dabtest::topTexts(page().DABScanListBox); }
+QStringList topTexts() { return dabtest::topTexts(control<DabListBox>(page(), "DABScanListBox")); }
 
 QStringList activeRows()
 {
     QStringList rows;
-    QTreeWidget *list = page().DABActiveListBox;
+    QTreeWidget *list = control<DabListBox>(page(), "DABActiveListBox");
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         rows << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1);
     return rows;
@@ -93,36 +99,49 @@ private slots:
             QString tooltip;
         };
         const QList<Expected> controls = {
-            {dab.BasicButton, "BasicButton", {231, 10, 104, 20}, "Return to Basic Settings Panel"},
-            {dab.DABActiveCntLabel, "DABActiveCntLabel", {289, 35, 271, 20},
+            {control<QPushButton>(dab, "BasicButton"),
+             "BasicButton",
+             {231, 10, 104, 20},
+             "Return to Basic Settings Panel"},
+            {control<QLabel>(dab, "DABActiveCntLabel"),
+             "DABActiveCntLabel",
+             {289, 35, 271, 20},
              "Current number of active DAB/DAB+ stations selected"},
-            {dab.DABScanCntLabel, "DABScanCntLabel", {6, 35, 271, 20},
+            {control<QLabel>(dab, "DABScanCntLabel"),
+             "DABScanCntLabel",
+             {6, 35, 271, 20},
              "Total number of DAB/DAB+ stations found during scan"},
-            {dab.Separator1, "Separator1", {282, 62, 2, 965}, ""},
-            {dab.DABScanCheckBox, "DABScanCheckBox", {45, 10, 130, 20}, "Rescan for DAB/DAB+ stations"},
-            {dab.DABClearCheckBox, "DABClearCheckBox", {393, 10, 130, 20}, "Clear all DAB/DAB+ stations from radio"},
+            {control<QFrame>(dab, "Separator1"), "Separator1", {282, 62, 2, 965}, ""},
+            {control<QCheckBox>(dab, "DABScanCheckBox"),
+             "DABScanCheckBox",
+             {45, 10, 130, 20},
+             "Rescan for DAB/DAB+ stations"},
+            {control<QCheckBox>(dab, "DABClearCheckBox"),
+             "DABClearCheckBox",
+             {393, 10, 130, 20},
+             "Clear all DAB/DAB+ stations from radio"},
         };
         for (const Expected &c : controls) {
             QCOMPARE(c.control->objectName(), QString::fromLatin1(c.name));
             QCOMPARE(c.control->geometry(), c.geometry);
             QCOMPARE(c.control->toolTip(), c.tooltip);
         }
-        QCOMPARE(dab.BasicButton->text(), QStringLiteral("Basic Settings"));
-        QCOMPARE(dab.DABScanCheckBox->text(), QStringLiteral("Rescan Stations"));
-        QCOMPARE(dab.DABClearCheckBox->text(), QStringLiteral("Clear All Stations"));
-        QCOMPARE(dab.DABScanListBox->objectName(), QStringLiteral("DABScanListBox"));
-        QCOMPARE(dab.DABActiveListBox->objectName(), QStringLiteral("DABActiveListBox"));
-        QCOMPARE(dab.DABScanListBox->x(), 0);
-        QCOMPARE(dab.DABActiveListBox->x(), 282);
-        QCOMPARE(dab.DABScanListBox->width(), 283);
-        QCOMPARE(dab.DABActiveListBox->columnWidth(0), 120);
-        QCOMPARE(dab.DABActiveListBox->columnWidth(1), 163);
-        QVERIFY(dab.DABScanListBox->isHeaderHidden());
-        QVERIFY(!dab.DABActiveListBox->rowReordering());
-        QCOMPARE(dab.DABActiveListBox->toolTip(),
+        QCOMPARE(control<QPushButton>(dab, "BasicButton")->text(), QStringLiteral("Basic Settings"));
+        QCOMPARE(control<QCheckBox>(dab, "DABScanCheckBox")->text(), QStringLiteral("Rescan Stations"));
+        QCOMPARE(control<QCheckBox>(dab, "DABClearCheckBox")->text(), QStringLiteral("Clear All Stations"));
+        QCOMPARE(control<DabListBox>(dab, "DABScanListBox")->objectName(), QStringLiteral("DABScanListBox"));
+        QCOMPARE(control<DabListBox>(dab, "DABActiveListBox")->objectName(), QStringLiteral("DABActiveListBox"));
+        QCOMPARE(control<DabListBox>(dab, "DABScanListBox")->x(), 0);
+        QCOMPARE(control<DabListBox>(dab, "DABActiveListBox")->x(), 282);
+        QCOMPARE(control<DabListBox>(dab, "DABScanListBox")->width(), 283);
+        QCOMPARE(control<DabListBox>(dab, "DABActiveListBox")->columnWidth(0), 120);
+        QCOMPARE(control<DabListBox>(dab, "DABActiveListBox")->columnWidth(1), 163);
+        QVERIFY(control<DabListBox>(dab, "DABScanListBox")->isHeaderHidden());
+        QVERIFY(!control<DabListBox>(dab, "DABActiveListBox")->rowReordering());
+        QCOMPARE(control<DabListBox>(dab, "DABActiveListBox")->toolTip(),
                  QStringLiteral("Double click on any object on this side to toggle between wavelength and frequency "
                                 "display"));
-        QCOMPARE(dab.DABScanListBox->toolTip(),
+        QCOMPARE(control<DabListBox>(dab, "DABScanListBox")->toolTip(),
                  QStringLiteral("Double click on any object on this side to toggle sort order between alphabetical "
                                 "and as scanned"));
     }
@@ -132,12 +151,12 @@ private slots:
         app().gDABWindowSize = 800;
         MainWindow::instance().SetPagePanel(MainWindow::PageDAB);
         QCOMPARE(page().height(), 800);
-        QCOMPARE(page().DABScanListBox->height(), 445 + 290);
-        QCOMPARE(page().DABActiveListBox->height(), 445 + 290);
-        QCOMPARE(page().Separator1->height(), 965);
+        QCOMPARE(control<DabListBox>(page(), "DABScanListBox")->height(), 445 + 290);
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->height(), 445 + 290);
+        QCOMPARE(control<QFrame>(page(), "Separator1")->height(), 965);
         app().gDABWindowSize = 510;
         MainWindow::instance().SetPagePanel(MainWindow::PageDAB);
-        QCOMPARE(page().DABScanListBox->height(), 445);
+        QCOMPARE(control<DabListBox>(page(), "DABScanListBox")->height(), 445);
     }
 
     void returnPressesBasicButton()
@@ -155,7 +174,7 @@ private slots:
     {
         show(threeEnsembles());
         QCOMPARE(topTexts(), (QStringList{"Ens 5A", "Ens 5C", "Ens 13F"}));
-        QCOMPARE(page().DABScanCntLabel->text(), QStringLiteral("Scanned DAB/DAB+ Stations: 6"));
+        QCOMPARE(control<QLabel>(page(), "DABScanCntLabel")->text(), QStringLiteral("Scanned DAB/DAB+ Stations: 6"));
         QTreeWidgetItem *first = ensembleRow(0);
         QVERIFY(first->font(0).bold());
         QCOMPARE(first->childCount(), 0);
@@ -167,7 +186,7 @@ private slots:
     void stationRowsOfAnExpandedEnsemble()
     {
         dab::DabTables tables = threeEnsembles();
-        tables.fileBits[0][5] = 0x41;   // past the first empty slot: never shown
+        tables.gDABFileBits[0][5] = 0x41;   // past the first empty slot: never shown
         show(tables);
         QTreeWidgetItem *row = ensembleRow(0);
         row->setExpanded(true);
@@ -184,11 +203,11 @@ private slots:
         // Collapse and expand again: each station once, check states as the flags are now.
         row->setExpanded(false);
         QVERIFY(!app().gDABExpandedRows[0]);
-        app().gDABFileBits[0][2] |= 0x01;
+        app().dab.gDABFileBits[0][2] |= 0x01;
         row->setExpanded(true);
         QCOMPARE(childTexts(row), (QStringList{"delta", "Bravo", "alpha"}));
         QCOMPARE(row->child(1)->checkState(0), Qt::Checked);
-        QCOMPARE(app().gDABActiveCnt, 3);   // building rows is no selection
+        QCOMPARE(app().dab.gDABActiveCnt, 3);   // building rows is no selection
     }
 
     void fullChannelShowsSlotsUpTo160()
@@ -199,7 +218,7 @@ private slots:
         tables.setEnsembleText(QStringLiteral("Full"));
         for (int slot = 2; slot <= kMaxStationSlot; ++slot)
             tables.addStation(false, false);
-        tables.fileBits[3][kMaxStationSlot + 1] = 0x41;   // the declared, unused slot
+        tables.gDABFileBits[3][kMaxStationSlot + 1] = 0x41;   // the declared, unused slot
         tables.setDefaultOrder();
         show(tables);
         ensembleRow(3)->setExpanded(true);
@@ -210,7 +229,7 @@ private slots:
     void expanderClicksAddAndRemoveStations()
     {
         show(threeEnsembles());
-        DabListBox *list = page().DABScanListBox;
+        DabListBox *list = control<DabListBox>(page(), "DABScanListBox");
         const QRect first = list->visualItemRect(ensembleRow(0));
         const QPoint arrow(list->indentation() / 2, first.center().y());
         for (int round = 0; round < 2; ++round) {
@@ -228,7 +247,7 @@ private slots:
     void ensemblesComeBackExpanded()
     {
         dab::DabTables tables = threeEnsembles();
-        tables.commitTo(app());
+        app().dab = tables;
         app().gCFGVersion = 5;
         app().gDABnameAbort = false;
         app().gDABStationSort = false;
@@ -244,20 +263,20 @@ private slots:
     void noSelectedStationKeepsTheExpansionFlags()
     {
         dab::DabTables tables = dabtest::tablesWith({{2, false, QStringLiteral("Echo")}});
-        tables.commitTo(app());
+        app().dab = tables;
         app().gCFGVersion = 5;
         app().gDABExpandedRows.fill(false);
         app().gDABExpandedRows[7] = true;
         page().showLoadedTables();
-        QCOMPARE(page().DABScanListBox->topLevelItemCount(), 0);
-        QCOMPARE(page().DABScanCntLabel->text(), QStringLiteral("No stations found!"));
+        QCOMPARE(control<DabListBox>(page(), "DABScanListBox")->topLevelItemCount(), 0);
+        QCOMPARE(control<QLabel>(page(), "DABScanCntLabel")->text(), QStringLiteral("No stations found!"));
         QVERIFY(app().gDABExpandedRows[7]);
     }
 
     void sortOrderAndDoubleClickRebuild()
     {
         dab::DabTables tables = threeEnsembles();
-        tables.fileNames[40][0] = QStringLiteral("Alpine");   // sorts first
+        tables.gDABFileNames[40][0] = QStringLiteral("Alpine");   // sorts first
         show(tables, 5, true);
         QCOMPARE(topTexts(), (QStringList{"Alpine", "Ens 5A", "Ens 5C"}));
 
@@ -265,7 +284,8 @@ private slots:
         QCOMPARE(childTexts(ensembleRow(0)), (QStringList{"alpha", "Bravo", "delta"}));
 
         // Double click: as scanned, rebuilt, expanded ensembles again expanded.
-        QTest::mouseDClick(page().DABScanListBox->viewport(), Qt::LeftButton, {}, QPoint(5, 300));
+        QTest::mouseDClick(control<DabListBox>(page(), "DABScanListBox")->viewport(), Qt::LeftButton, {},
+                           QPoint(5, 300));
         QVERIFY(!app().gDABStationSort);
         QCOMPARE(topTexts(), (QStringList{"Ens 5A", "Ens 5C", "Alpine"}));
         QCOMPARE(childTexts(ensembleRow(0)), (QStringList{"delta", "Bravo", "alpha"}));
@@ -292,9 +312,9 @@ private slots:
     {
         dab::DabTables tables = dabtest::tablesWith({{3, false, "One"}, {3, false, "Two"}});
         show(tables);
-        QCOMPARE(page().DABScanListBox->topLevelItemCount(), 0);
-        QCOMPARE(page().DABScanCntLabel->text(), QStringLiteral("No stations found!"));
-        QCOMPARE(page().DABActiveCntLabel->text(), QStringLiteral("No stations found!"));
+        QCOMPARE(control<DabListBox>(page(), "DABScanListBox")->topLevelItemCount(), 0);
+        QCOMPARE(control<QLabel>(page(), "DABScanCntLabel")->text(), QStringLiteral("No stations found!"));
+        QCOMPARE(control<QLabel>(page(), "DABActiveCntLabel")->text(), QStringLiteral("No stations found!"));
         // The double-click rebuild still lists the channel.
         page().DABScanListBox_DoublePressed();
         QCOMPARE(topTexts(), QStringList{"Ens 5D"});
@@ -306,13 +326,13 @@ private slots:
         QCOMPARE(activeRows(), (QStringList{"710kHz delta", "1067kHz alpha", "1424kHz charlie"}));
         ensembleRow(0)->setExpanded(true);
         userToggles(stationRow(0, "Bravo"));
-        QCOMPARE(app().gDABActiveCnt, 4);
-        QCOMPARE(int(app().gDABFileBits[0][2]), 0xC1);
+        QCOMPARE(app().dab.gDABActiveCnt, 4);
+        QCOMPARE(int(app().dab.gDABFileBits[0][2]), 0xC1);
         QCOMPARE(activeRows().last(), QStringLiteral("1468kHz Bravo"));
-        QCOMPARE(page().DABActiveCntLabel->text(), QStringLiteral("Active DAB/DAB+ Stations: 4"));
+        QCOMPARE(control<QLabel>(page(), "DABActiveCntLabel")->text(), QStringLiteral("Active DAB/DAB+ Stations: 4"));
         userToggles(stationRow(0, "Bravo"));
-        QCOMPARE(app().gDABActiveCnt, 3);
-        QCOMPARE(int(app().gDABFileBits[0][2]), 0xC0);
+        QCOMPARE(app().dab.gDABActiveCnt, 3);
+        QCOMPARE(int(app().dab.gDABFileBits[0][2]), 0xC0);
         QCOMPARE(activeRows(), (QStringList{"710kHz delta", "1067kHz alpha", "1424kHz charlie"}));
     }
 
@@ -323,9 +343,9 @@ private slots:
         ensembleRow(0)->setExpanded(true);
         QCOMPARE(childTexts(ensembleRow(2)), (QStringList{"charlie", "Echo"}));
         userToggles(stationRow(2, "Echo"));   // slot 1 of channel 2, shown second
-        QCOMPARE(int(app().gDABFileBits[2][1]), 0x41);
-        QCOMPARE(int(app().gDABFileBits[2][2]), 0x41);
-        QCOMPARE(int(app().gDABFileBits[0][2]), 0xC0);
+        QCOMPARE(int(app().dab.gDABFileBits[2][1]), 0x41);
+        QCOMPARE(int(app().dab.gDABFileBits[2][2]), 0x41);
+        QCOMPARE(int(app().dab.gDABFileBits[0][2]), 0xC0);
         // Below format 5 the active list is in scan order.
         QCOMPARE(activeRows(), (QStringList{"665kHz delta", "933kHz alpha", "1200kHz Echo", "1468kHz charlie"}));
     }
@@ -336,7 +356,7 @@ private slots:
         show(dabtest::manyStations(60, 50), 5);
         QTreeWidgetItem *row = ensembleRow(5);
         row->setExpanded(true);
-        const DabFileBits before = app().gDABFileBits;
+        const DabFileBits before = app().dab.gDABFileBits;
         QTreeWidgetItem *station = row->child(0);
         QCOMPARE(station->checkState(0), Qt::Unchecked);
         userToggles(station);
@@ -344,9 +364,9 @@ private slots:
         QCOMPARE(scripted.beeps, 1);
         QCOMPARE(scripted.shown.first().explanation, QString());
         QCOMPARE(station->checkState(0), Qt::Unchecked);
-        QCOMPARE(app().gDABActiveCnt, 50);
-        QVERIFY(app().gDABFileBits == before);
-        QCOMPARE(page().DABActiveListBox->topLevelItemCount(), 50);
+        QCOMPARE(app().dab.gDABActiveCnt, 50);
+        QVERIFY(app().dab.gDABFileBits == before);
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->topLevelItemCount(), 50);
         QCOMPARE(scripted.shown.size(), 1);   // putting the box back asked nothing
     }
 
@@ -359,8 +379,8 @@ private slots:
         userToggles(only);
         QCOMPARE(scripted.texts(), QStringList{"At least one DAB/DAB+ stations must be selected!"});
         QCOMPARE(only->checkState(0), Qt::Checked);
-        QCOMPARE(app().gDABActiveCnt, 1);
-        QCOMPARE(int(app().gDABFileBits[1][1]), 0x41);
+        QCOMPARE(app().dab.gDABActiveCnt, 1);
+        QCOMPARE(int(app().dab.gDABFileBits[1][1]), 0x41);
         QCOMPARE(activeRows(), QStringList{"1067kHz Only"});
     }
 
@@ -369,7 +389,7 @@ private slots:
         show(threeEnsembles(), 5);
         ensembleRow(0)->setExpanded(true);
         ensembleRow(2)->setExpanded(true);
-        DabListBox *list = page().DABScanListBox;
+        DabListBox *list = control<DabListBox>(page(), "DABScanListBox");
         const auto clickBox = [list](QTreeWidgetItem *station, int shift) {
             QStyleOptionViewItem option;
             option.initFrom(list);
@@ -381,36 +401,38 @@ private slots:
         QTreeWidgetItem *echo = stationRow(2, "Echo");
         clickBox(echo, 0);
         QCOMPARE(echo->checkState(0), Qt::Checked);
-        QCOMPARE(app().gDABActiveCnt, 4);
-        QCOMPARE(int(app().gDABFileBits[2][1]), 0x41);
+        QCOMPARE(app().dab.gDABActiveCnt, 4);
+        QCOMPARE(int(app().dab.gDABFileBits[2][1]), 0x41);
         // A secondary component's box sits one step further in.
         QTreeWidgetItem *bravo = stationRow(0, "Bravo");
         clickBox(bravo, list->indentation());
         QCOMPARE(bravo->checkState(0), Qt::Checked);
-        QCOMPARE(int(app().gDABFileBits[0][2]), 0xC1);
-        QCOMPARE(app().gDABActiveCnt, 5);
+        QCOMPARE(int(app().dab.gDABFileBits[0][2]), 0xC1);
+        QCOMPARE(app().dab.gDABActiveCnt, 5);
         // A click on an ensemble row changes nothing.
         page().DABScanListBox_CellAction(ensembleRow(2), 0);
-        QCOMPARE(app().gDABActiveCnt, 5);
+        QCOMPARE(app().dab.gDABActiveCnt, 5);
     }
 
     void dialTypeToggle()
     {
         show(threeEnsembles(), 5);
-        QTest::mouseDClick(page().DABActiveListBox->viewport(), Qt::LeftButton, {}, QPoint(50, 300));
+        QTest::mouseDClick(control<DabListBox>(page(), "DABActiveListBox")->viewport(), Qt::LeftButton, {},
+                           QPoint(50, 300));
         QVERIFY(!app().gDABDialType);
         QCOMPARE(activeRows(), (QStringList{"501.2m delta", "375.5m alpha", "249.8m charlie"}));
-        QCOMPARE(page().DABActiveListBox->topLevelItem(0)->textAlignment(0), int(Qt::AlignCenter));
-        const ReorderTable order = app().gDABReorderTbl;
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->topLevelItem(0)->textAlignment(0),
+                 int(Qt::AlignCenter));
+        const ReorderTable order = app().dab.gDABReorderTbl;
         page().DABActiveListBox_DoublePressed();
         QVERIFY(app().gDABDialType);
-        QVERIFY(app().gDABReorderTbl == order);
+        QVERIFY(app().dab.gDABReorderTbl == order);
 
         // Also on an empty list.
         show(dabtest::tablesWith({{3, false, "One"}}));
         page().DABActiveListBox_DoublePressed();
         QVERIFY(!app().gDABDialType);
-        QCOMPARE(page().DABActiveListBox->topLevelItemCount(), 0);
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->topLevelItemCount(), 0);
     }
 
     void dragMovesTheOrderEntry_data()
@@ -431,12 +453,12 @@ private slots:
         QFETCH(int, to);
         QFETCH(QStringList, names);
         show(fiveSelected(), 5);
-        app().gDABReorderTbl[5] = 77;
-        QVERIFY(page().DABActiveListBox->rowReordering());
+        app().dab.gDABReorderTbl[5] = 77;
+        QVERIFY(control<DabListBox>(page(), "DABActiveListBox")->rowReordering());
         QVERIFY(!page().DABActiveListBox_DragRow(from));
         QVERIFY(page().DABActiveListBox_DragReorderRows(to));
         QCOMPARE(shownNames(), names);
-        QCOMPARE(int(app().gDABReorderTbl[5]), 77);   // entries past the shown rows stay
+        QCOMPARE(int(app().dab.gDABReorderTbl[5]), 77);   // entries past the shown rows stay
         QCOMPARE(activeRows().first().section(' ', 0, 0), QStringLiteral("638kHz"));
         // The start is cleared: a second drop without a drag moves nothing.
         QVERIFY(!page().DABActiveListBox_DragReorderRows(0));
@@ -462,7 +484,7 @@ private slots:
         QFETCH(int, insertion);
         QFETCH(QStringList, names);
         show(fiveSelected(), 5);
-        DabListBox *list = page().DABActiveListBox;
+        DabListBox *list = control<DabListBox>(page(), "DABActiveListBox");
         emit list->dragRowStarted(from);
         QCOMPARE(app().gDragRowIndex, from);
         emit list->rowDropped(insertion);
@@ -473,7 +495,7 @@ private slots:
     void insertionPointOfADrop()
     {
         show(fiveSelected(), 5);
-        DabListBox *list = page().DABActiveListBox;
+        DabListBox *list = control<DabListBox>(page(), "DABActiveListBox");
         const QRect third = list->visualItemRect(list->topLevelItem(2));
         QCOMPARE(list->insertionRowAt(third.center() - QPoint(0, 2)), 2);
         QCOMPARE(list->insertionRowAt(third.center() + QPoint(0, 2)), 3);
@@ -483,10 +505,10 @@ private slots:
     void noReorderingBeforeFormat5()
     {
         show(fiveSelected(), 4);
-        QVERIFY(!page().DABActiveListBox->rowReordering());
-        QCOMPARE(page().DABActiveListBox->dragDropMode(), QAbstractItemView::NoDragDrop);
+        QVERIFY(!control<DabListBox>(page(), "DABActiveListBox")->rowReordering());
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->dragDropMode(), QAbstractItemView::NoDragDrop);
         show(fiveSelected(), 5);
-        QCOMPARE(page().DABActiveListBox->toolTip(),
+        QCOMPARE(control<DabListBox>(page(), "DABActiveListBox")->toolTip(),
                  QStringLiteral("Drag stations to desired order\n\nDouble click on any object on this side to toggle "
                                 "between wavelength and frequency display"));
     }
@@ -510,7 +532,8 @@ private slots:
         ScriptedUi scripted;
         scripted.buttonAnswers = answers;
         page().resetRequests(true);
-        QCheckBox *box = clear ? page().DABClearCheckBox : page().DABScanCheckBox;
+        QCheckBox *box = clear ? control<QCheckBox>(page(), "DABClearCheckBox")
+                               : control<QCheckBox>(page(), "DABScanCheckBox");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10));
         QCOMPARE(scripted.shown.size(), 1);
         const Ui::Message &asked = scripted.shown.first();
@@ -551,7 +574,7 @@ private slots:
         const QString path = qEnvironmentVariable("QMX_DAB_PNG");
         if (!path.isEmpty())
             QVERIFY(page().grab().save(path));
-        QCOMPARE(page().DABScanListBox->topLevelItemCount(), 4);
+        QCOMPARE(control<DabListBox>(page(), "DABScanListBox")->topLevelItemCount(), 4);
     }
 
 private:
@@ -564,8 +587,8 @@ private:
     static QStringList shownNames()
     {
         QStringList names;
-        for (int i = 0; i < page().DABActiveListBox->topLevelItemCount(); ++i)
-            names << page().DABActiveListBox->topLevelItem(i)->text(1);
+        for (int i = 0; i < control<DabListBox>(page(), "DABActiveListBox")->topLevelItemCount(); ++i)
+            names << control<DabListBox>(page(), "DABActiveListBox")->topLevelItem(i)->text(1);
         return names;
     }
 };

@@ -45,7 +45,7 @@ private slots:
     void addersFillTablesInScanOrder()
     {
         dab::DabTables tables;
-        tables.names[5] = QStringLiteral("left from before");
+        tables.gDABNames[5] = QStringLiteral("left from before");
         tables.clearForLoad();
         QCOMPARE(tables.addEnsemble(40, false), AddRefusal::None);
         tables.setEnsembleText(QStringLiteral("Forty - 13F"));
@@ -58,31 +58,23 @@ private slots:
         tables.markLastStationSecondary();
         tables.fillNamesInScanOrder();
 
-        QCOMPARE(int(tables.fileBits[0][1]), 0x41);
-        QCOMPARE(int(tables.fileBits[0][2]), 0xC0);
-        QCOMPARE(int(tables.fileBits[0][3]), 0);
-        QCOMPARE(int(tables.fileBits[40][1]), 0x40);
-        QCOMPARE(tables.fileNames[40][0], QStringLiteral("Forty - 13F"));
-        QCOMPARE(tables.scanCnt, 3);
-        QCOMPARE(tables.activeCnt, 1);
+        QCOMPARE(int(tables.gDABFileBits[0][1]), 0x41);
+        QCOMPARE(int(tables.gDABFileBits[0][2]), 0xC0);
+        QCOMPARE(int(tables.gDABFileBits[0][3]), 0);
+        QCOMPARE(int(tables.gDABFileBits[40][1]), 0x40);
+        QCOMPARE(tables.gDABFileNames[40][0], QStringLiteral("Forty - 13F"));
+        QCOMPARE(tables.gDABScanCnt, 3);
+        QCOMPARE(tables.gDABActiveCnt, 1);
         // Scan order walks channels upward, whatever the file's order.
-        QCOMPARE(tables.names[0], QStringLiteral("Alpha"));
-        QCOMPARE(tables.names[1], QStringLiteral("Bravo"));
-        QCOMPARE(tables.names[2], QStringLiteral("Zulu"));
-        QCOMPARE(tables.names[5], QStringLiteral("left from before"));
+        QCOMPARE(tables.gDABNames[0], QStringLiteral("Alpha"));
+        QCOMPARE(tables.gDABNames[1], QStringLiteral("Bravo"));
+        QCOMPARE(tables.gDABNames[2], QStringLiteral("Zulu"));
+        QCOMPARE(tables.gDABNames[5], QStringLiteral("left from before"));
 
         tables.setDefaultOrder();
-        QCOMPARE(int(tables.reorder[0]), 0);
-        QCOMPARE(int(tables.reorderCmp[0]), 0);
+        QCOMPARE(int(tables.gDABReorderTbl[0]), 0);
+        QCOMPARE(int(tables.gDABReorderTblCmp[0]), 0);
 
-        ConfigState state;
-        tables.commitTo(state);
-        QCOMPARE(state.gDABScanCnt, 3);
-        QCOMPARE(state.gDABNames[2], QStringLiteral("Zulu"));
-        QCOMPARE(int(state.gDABFileBits[0][2]), 0xC0);
-        const dab::DabTables back = dab::DabTables::from(state);
-        QCOMPARE(back.fileNames[0][1], QStringLiteral("Alpha"));
-        QCOMPARE(back.activeCnt, 1);
     }
 
     void addersRefuseWhatTheTablesCannotHold_data()
@@ -129,9 +121,9 @@ private slots:
                                              : tables.addEnsemble(channel, selectLast);
         QCOMPARE(got, refusal);
         if (refusal != AddRefusal::None) {
-            QCOMPARE(tables.scanCnt, before.scanCnt);
-            QCOMPARE(tables.activeCnt, before.activeCnt);
-            QVERIFY(tables.fileBits == before.fileBits);
+            QCOMPARE(tables.gDABScanCnt, before.gDABScanCnt);
+            QCOMPARE(tables.gDABActiveCnt, before.gDABActiveCnt);
+            QVERIFY(tables.gDABFileBits == before.gDABFileBits);
         }
     }
 
@@ -144,15 +136,15 @@ private slots:
             QCOMPARE(tables.addStation(false, false), AddRefusal::None);
         QCOMPARE(tables.lastSlot(), 160);
         QCOMPARE(tables.addStation(false, false), AddRefusal::ChannelFull);
-        QCOMPARE(int(tables.fileBits[7][161]), 0);
+        QCOMPARE(int(tables.gDABFileBits[7][161]), 0);
 
         QCOMPARE(tables.addEnsemble(8, false), AddRefusal::None);
         for (int station = 162; station <= 202; ++station)
             QCOMPARE(tables.addStation(false, false), AddRefusal::None);
-        QCOMPARE(tables.scanCnt, 202);
+        QCOMPARE(tables.gDABScanCnt, 202);
         QCOMPARE(tables.addStation(false, false), AddRefusal::TooManyStations);
         QCOMPARE(tables.addEnsemble(9, false), AddRefusal::TooManyStations);
-        QCOMPARE(tables.scanCnt, 202);
+        QCOMPARE(tables.gDABScanCnt, 202);
     }
 
     void loadCheckOfTheOrderBlock_data()
@@ -172,16 +164,16 @@ private slots:
         QFETCH(QList<int>, shown);
         QFETCH(bool, kept);
         dab::DabTables tables;
-        tables.fileBits = stationsOnChannel0(9, {3, 5, 7});
-        tables.activeCnt = 3;
-        tables.reorder = tableOf(block);
-        tables.reorderCmp = tableOf(block);
+        tables.gDABFileBits = stationsOnChannel0(9, {3, 5, 7});
+        tables.gDABActiveCnt = 3;
+        tables.gDABReorderTbl = tableOf(block);
+        tables.gDABReorderTblCmp = tableOf(block);
         QCOMPARE(tables.checkLoadedOrder(), kept);
-        QCOMPARE(orderOf(tables.reorder, 3), texts(shown));
-        QCOMPARE(orderOf(tables.reorderCmp, 3), texts(block));
+        QCOMPARE(orderOf(tables.gDABReorderTbl, 3), texts(shown));
+        QCOMPARE(orderOf(tables.gDABReorderTblCmp, 3), texts(block));
         // A loaded block, checked or repaired, then passes the order step unchanged.
-        dab::updateOrderTable(5, tables.fileBits, 3, tables.reorder);
-        QCOMPARE(orderOf(tables.reorder, 3), texts(shown));
+        dab::updateOrderTable(5, tables.gDABFileBits, 3, tables.gDABReorderTbl);
+        QCOMPARE(orderOf(tables.gDABReorderTbl, 3), texts(shown));
     }
 
     void orderStep_data()

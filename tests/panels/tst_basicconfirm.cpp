@@ -1,4 +1,7 @@
+#include "Controls.h"
 #include "TestMain.h"
+
+#include "app/ui/MainWindow.h"
 
 #include "ScriptedUi.h"
 #include "cfgfile/CfgLayout.h"
@@ -31,8 +34,9 @@ void storeName(int headerLength, const QByteArray &name)
 void loadName(Container_Basic &page)
 {
     app().gWPXNameChange = true;
-    page.WPXDeviceNameText->setEnabled(true);
-    page.WPXDeviceNameText->setText(cfg::deviceName(app().gRawFileData, app().gCFGwithWPXNameOffset));
+    control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
+    control<DeviceNameField>(page, "WPXDeviceNameText")
+        ->setText(cfg::deviceName(app().gRawFileData, app().gCFGwithWPXNameOffset));
     app().gWPXNameChange = false;
 }
 
@@ -52,6 +56,10 @@ void typeText(QWidget *widget, const QString &text)
 class TestBasicConfirm : public QObject {
     Q_OBJECT
 private slots:
+    // A fresh window for each test: the name tests use its Basic page.
+    void init() { MainWindow::instance(); }
+    void cleanup() { delete MainWindow::existing(); }
+
     void resetAsksAndCancelUnchecks_data()
     {
         QTest::addColumn<QString>("box");
@@ -93,17 +101,17 @@ private slots:
         ScriptedUi scripted;
         scripted.buttonAnswers = {0, 1};
         Container_Basic page;
-        page.QMXResetCheckbox->setEnabled(true);
-        page.QMXResetCheckbox->click();   // OK
-        QVERIFY(page.QMXResetCheckbox->isChecked());
-        page.QMXResetCheckbox->click();   // the person withdraws the request
-        QVERIFY(!page.QMXResetCheckbox->isChecked());
+        control<QCheckBox>(page, "QMXResetCheckbox")->setEnabled(true);
+        control<QCheckBox>(page, "QMXResetCheckbox")->click();   // OK
+        QVERIFY(control<QCheckBox>(page, "QMXResetCheckbox")->isChecked());
+        control<QCheckBox>(page, "QMXResetCheckbox")->click();   // the person withdraws the request
+        QVERIFY(!control<QCheckBox>(page, "QMXResetCheckbox")->isChecked());
         QCOMPARE(scripted.shown.size(), 1);
-        QTest::keyClick(page.QMXResetCheckbox, Qt::Key_Space);   // asks again; Cancel
+        QTest::keyClick(control<QCheckBox>(page, "QMXResetCheckbox"), Qt::Key_Space);   // asks again; Cancel
         QCOMPARE(scripted.shown.size(), 2);
-        QVERIFY(!page.QMXResetCheckbox->isChecked());
-        page.BTResetCheckbox->setChecked(true);   // code's changes never ask
-        page.BTResetCheckbox->setChecked(false);
+        QVERIFY(!control<QCheckBox>(page, "QMXResetCheckbox")->isChecked());
+        control<QCheckBox>(page, "BTResetCheckbox")->setChecked(true);   // code's changes never ask
+        control<QCheckBox>(page, "BTResetCheckbox")->setChecked(false);
         QCOMPARE(scripted.shown.size(), 2);
     }
 
@@ -112,12 +120,15 @@ private slots:
         ScriptedUi scripted;
         scripted.buttonAnswers = {0};
         storeName(60, "Radio");
-        Container_Basic page;
+        // The window answers the page's report of an edited name.
+        Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
         loadName(page);
         QVERIFY(scripted.shown.isEmpty());
         QString shownWhileAsking;
-        scripted.whileOpen = [&](const Ui::Message &) { shownWhileAsking = page.WPXDeviceNameText->text(); };
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("X"));
+        scripted.whileOpen = [&](const Ui::Message &) {
+            shownWhileAsking = control<DeviceNameField>(page, "WPXDeviceNameText")->text();
+        };
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("X"));
         QCOMPARE(scripted.shown.size(), 1);
         const Ui::Message &shown = scripted.shown.first();
         QCOMPARE(shown.text, kNameQuestion);
@@ -127,15 +138,15 @@ private slots:
         QCOMPARE(shownWhileAsking, QStringLiteral("RadioX"));
         QVERIFY(app().gWPXNameChange);
 
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("YZ"));
-        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Backspace);
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("YZ"));
+        QTest::keyClick(control<DeviceNameField>(page, "WPXDeviceNameText"), Qt::Key_Backspace);
         QCOMPARE(scripted.shown.size(), 1);
-        QCOMPARE(page.WPXDeviceNameText->text(), QStringLiteral("RadioXY"));
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral("RadioXY"));
 
         // The next load that fills a name arms the question again.
         loadName(page);
         QCOMPARE(scripted.shown.size(), 1);
-        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Backspace);
+        QTest::keyClick(control<DeviceNameField>(page, "WPXDeviceNameText"), Qt::Key_Backspace);
         QCOMPARE(scripted.shown.size(), 2);
     }
 
@@ -144,14 +155,15 @@ private slots:
         ScriptedUi scripted;
         scripted.buttonAnswers = {1};
         storeName(60, "Kitchen");
-        Container_Basic page;
+        // The window answers the page's report of an edited name.
+        Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
         loadName(page);
-        page.WPXDeviceNameText->selectAll();
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("G"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->selectAll();
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("G"));
         QCOMPARE(scripted.shown.size(), 1);   // the restore itself asks nothing
-        QCOMPARE(page.WPXDeviceNameText->text(), QStringLiteral("Kitchen"));
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral("Kitchen"));
         QVERIFY(!app().gWPXNameChange);
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("!"));
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("!"));
         QCOMPARE(scripted.shown.size(), 2);
     }
 
@@ -178,20 +190,22 @@ private slots:
         app().gRawFileData[cfg::kHeaderLength] = static_cast<std::uint8_t>(headerLength);
         if (headerLength < 33)
             app().gRawFileData[0] = 'Q';   // would show if read before the name's start
-        Container_Basic page;
-        page.WPXDeviceNameText->setEnabled(true);
+        // The window answers the page's report of an edited name.
+        Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
         app().gWPXNameChange = false;
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("x"));
-        QCOMPARE(page.WPXDeviceNameText->text(), restored);
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("x"));
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), restored);
     }
 
     void loadFillNeverAsks()
     {
         ScriptedUi scripted;
-        Container_Basic page;
+        // The window answers the page's report of an edited name.
+        Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
         app().gWPXNameChange = false;
-        page.WPXDeviceNameText->setText(QStringLiteral("Anything"));
-        page.WPXDeviceNameText->clear();
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setText(QStringLiteral("Anything"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->clear();
         QVERIFY(scripted.shown.isEmpty());
     }
 
@@ -210,10 +224,10 @@ private slots:
         QFETCH(QString, result);
         ScriptedUi scripted;
         Container_Basic page;
-        page.WPXDeviceNameText->setEnabled(true);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
         app().gWPXNameChange = true;
-        typeText(page.WPXDeviceNameText, typed);
-        QCOMPARE(page.WPXDeviceNameText->text(), result);
+        typeText(control<DeviceNameField>(page, "WPXDeviceNameText"), typed);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), result);
     }
 
     void pasteFollowsTheSameRule_data()
@@ -233,50 +247,50 @@ private slots:
         QFETCH(QString, result);
         ScriptedUi scripted;
         Container_Basic page;
-        page.WPXDeviceNameText->setEnabled(true);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
         app().gWPXNameChange = true;
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("x"));
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("x"));
         QGuiApplication::clipboard()->setText(pasted);
-        page.WPXDeviceNameText->paste();
-        QCOMPARE(page.WPXDeviceNameText->text(), result);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->paste();
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), result);
     }
 
     void nameFromFileKeepsItsBytesAndStaysEditable()
     {
         ScriptedUi scripted;
         Container_Basic page;
-        page.WPXDeviceNameText->setEnabled(true);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
         app().gWPXNameChange = true;
         const QString stored = QStringLiteral(u"A\u0001B\u0085");
-        page.WPXDeviceNameText->setText(stored);
-        QCOMPARE(page.WPXDeviceNameText->text(), stored);
-        page.WPXDeviceNameText->end(false);
-        QTest::keyClicks(page.WPXDeviceNameText, QStringLiteral("C"));
-        QCOMPARE(page.WPXDeviceNameText->text(), stored + QLatin1Char('C'));
-        page.WPXDeviceNameText->home(false);
-        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Delete);
-        QCOMPARE(page.WPXDeviceNameText->text(), QStringLiteral(u"\u0001B\u0085C"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setText(stored);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), stored);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->end(false);
+        QTest::keyClicks(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral("C"));
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), stored + QLatin1Char('C'));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->home(false);
+        QTest::keyClick(control<DeviceNameField>(page, "WPXDeviceNameText"), Qt::Key_Delete);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral(u"\u0001B\u0085C"));
 
         // The person's own insertions are still judged after such a name.
-        page.WPXDeviceNameText->setText(stored);
-        page.WPXDeviceNameText->end(false);
-        typeText(page.WPXDeviceNameText, QStringLiteral(u"\u20AC"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setText(stored);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->end(false);
+        typeText(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral(u"\u20AC"));
         QGuiApplication::clipboard()->setText(QStringLiteral(u"\u2603"));
-        page.WPXDeviceNameText->paste();
-        QCOMPARE(page.WPXDeviceNameText->text(), stored);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->paste();
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), stored);
 
         // Undo brings a deleted byte of the name back, and judging goes on.
-        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Backspace);
-        QTest::keyClick(page.WPXDeviceNameText, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(page.WPXDeviceNameText->text(), stored);
-        typeText(page.WPXDeviceNameText, QStringLiteral(u"\u20AC"));
-        QCOMPARE(page.WPXDeviceNameText->text(), stored);
+        QTest::keyClick(control<DeviceNameField>(page, "WPXDeviceNameText"), Qt::Key_Backspace);
+        QTest::keyClick(control<DeviceNameField>(page, "WPXDeviceNameText"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), stored);
+        typeText(control<DeviceNameField>(page, "WPXDeviceNameText"), QStringLiteral(u"\u20AC"));
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), stored);
     }
 
     void fieldLeavesDropsToThePage()
     {
         Container_Basic page;
-        QVERIFY(!page.WPXDeviceNameText->acceptDrops());
+        QVERIFY(!control<DeviceNameField>(page, "WPXDeviceNameText")->acceptDrops());
         QVERIFY(page.acceptDrops());
     }
 };

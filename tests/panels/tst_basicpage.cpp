@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "PanelCaptions.h"
@@ -114,8 +115,10 @@ private slots:
         row("AutoVolCheckbox", {303, 252, 63, 20}, "Enable", "Enable Auto-Volume on equipped radios");
         row("AutoVolSlider", {378, 249, 100, 30}, "", "Set Auto-Volume gain 20-60% on euqipped radios");
         row("AutoVolLevel", {498, 252, 40, 19}, "+26%", "");
-        row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable", QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
-        row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable", QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
+        row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable",
+            QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
+        row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable",
+            QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
         row("TubeEnableCheckbox", {328, 312, 67, 20}, "Enable", "Enable Tube Emulation feature on equipped radios");
         row("TubeSoundCheckbox", {441, 311, 67, 20}, "Sound", "Enable vibrator sound feature on equipped radios");
         row("QMXResetCheckbox", {40, 371, 86, 20}, "QMX Reset", "Reset QMX to factory defaults");
@@ -154,11 +157,15 @@ private slots:
         QVERIFY(scripted.shown.isEmpty());
 
         struct Range { QSlider *slider; int minimum, maximum, value; };
-        for (const Range &r : {Range{page.TrebleSlider, -10, 10, 0}, Range{page.MidSlider, -10, 10, 0},
-                               Range{page.BassSlider, -10, 10, 0}, Range{page.SubwooferSlider, -10, 10, 0},
-                               Range{page.LoudnessSlider, 0, 15, 12}, Range{page.BalanceSlider, 0, 255, 128},
-                               Range{page.FaderSlider, 0, 255, 128}, Range{page.ToneSlider, 0, 255, 128},
-                               Range{page.AutoVolSlider, 20, 60, 26}}) {
+        for (const Range &r : {Range{control<QSlider>(page, "TrebleSlider"), -10, 10, 0},
+                               Range{control<QSlider>(page, "MidSlider"), -10, 10, 0},
+                               Range{control<QSlider>(page, "BassSlider"), -10, 10, 0},
+                               Range{control<QSlider>(page, "SubwooferSlider"), -10, 10, 0},
+                               Range{control<QSlider>(page, "LoudnessSlider"), 0, 15, 12},
+                               Range{control<QSlider>(page, "BalanceSlider"), 0, 255, 128},
+                               Range{control<QSlider>(page, "FaderSlider"), 0, 255, 128},
+                               Range{control<QSlider>(page, "ToneSlider"), 0, 255, 128},
+                               Range{control<QSlider>(page, "AutoVolSlider"), 20, 60, 26}}) {
             QCOMPARE(r.slider->orientation(), Qt::Horizontal);
             QCOMPARE(r.slider->minimum(), r.minimum);
             QCOMPARE(r.slider->maximum(), r.maximum);
@@ -166,40 +173,48 @@ private slots:
             QCOMPARE(r.slider->singleStep(), 1);
             QCOMPARE(r.slider->pageStep(), 20);
         }
-        QCOMPARE(page.LoundessSelector->currentIndex(), 0);
-        QCOMPARE(page.XoverSelector->currentIndex(), 0);
-        for (QCheckBox *box : {page.HDFMCheckbox, page.HDAMCheckbox, page.TubeEnableCheckbox,
-                               page.TubeSoundCheckbox})
+        QCOMPARE(control<QComboBox>(page, "LoundessSelector")->currentIndex(), 0);
+        QCOMPARE(control<QComboBox>(page, "XoverSelector")->currentIndex(), 0);
+        for (QCheckBox *box :
+             {control<QCheckBox>(page, "HDFMCheckbox"), control<QCheckBox>(page, "HDAMCheckbox"),
+              control<QCheckBox>(page, "TubeEnableCheckbox"), control<QCheckBox>(page, "TubeSoundCheckbox")})
             QVERIFY(box->isChecked() && box->isEnabled());
-        for (QCheckBox *box : {page.AutoVolCheckbox, page.QMXResetCheckbox, page.BTResetCheckbox})
+        for (QCheckBox *box :
+             {control<QCheckBox>(page, "AutoVolCheckbox"), control<QCheckBox>(page, "QMXResetCheckbox"),
+              control<QCheckBox>(page, "BTResetCheckbox")})
             QVERIFY(!box->isChecked());
-        for (PanelRadioGroup *group : {page.USBModeRadioGroup, page.StatusLEDRadioGroup,
-                                       page.VirtualControlsLimitRadioGroup})
+        for (PanelRadioGroup *group : {control<PanelRadioGroup>(page, "USBModeRadioGroup"),
+                                       control<PanelRadioGroup>(page, "StatusLEDRadioGroup"),
+                                       control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")})
             QCOMPARE(group->selectedIndex(), -1);
 
         // Disabled until a file allows them; the captions stay greyed for good.
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 page.QMXResetCheckbox, page.BTResetCheckbox, page.WPXDeviceNameText, page.AutoVolSlider,
-                 page.FaderLabel, page.BalanceLabel, page.ToneLabel})
-            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(page.AutoVolLevel->isEnabled());
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                 control<QCheckBox>(page, "QMXResetCheckbox"), control<QCheckBox>(page, "BTResetCheckbox"),
+                 control<DeviceNameField>(page, "WPXDeviceNameText"), control<QSlider>(page, "AutoVolSlider"),
+                 control<QLabel>(page, "FaderLabel"), control<QLabel>(page, "BalanceLabel"),
+                 control<QLabel>(page, "ToneLabel")})
+            QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+        QVERIFY(control<QLabel>(page, "AutoVolLevel")->isEnabled());
         // The widest percent text fits its label, inside the Auto Volume box.
-        QVERIFY(page.AutoVolLevel->fontMetrics().horizontalAdvance(QStringLiteral("+60%"))
-                <= page.AutoVolLevel->width());
-        QVERIFY(page.AutoVolLevel->geometry().right() < page.AutoVolumeBox->geometry().right());
-        QVERIFY(page.DABButton->isHidden());
-        QVERIFY(page.DABButton->isDefault() && page.InfoButton1->isDefault());
-        QCOMPARE(page.PathLabel->alignment(), Qt::AlignCenter);
-        QVERIFY(page.WPXDeviceNameText->text().isEmpty());
-        QCOMPARE(page.WPXDeviceNameText->maxLength(), 32);
-        QVERIFY(!page.DummyTextFocus->hasFrame());
-        QVERIFY(page.DummyTextFocus->isEnabled());
+        QVERIFY(control<QLabel>(page, "AutoVolLevel")->fontMetrics().horizontalAdvance(QStringLiteral("+60%"))
+                <= control<QLabel>(page, "AutoVolLevel")->width());
+        QVERIFY(control<QLabel>(page, "AutoVolLevel")->geometry().right()
+                < control<QGroupBox>(page, "AutoVolumeBox")->geometry().right());
+        QVERIFY(control<QPushButton>(page, "DABButton")->isHidden());
+        QVERIFY(control<QPushButton>(page, "DABButton")->isDefault()
+                && control<QPushButton>(page, "InfoButton1")->isDefault());
+        QCOMPARE(control<QLabel>(page, "PathLabel")->alignment(), Qt::AlignCenter);
+        QVERIFY(control<DeviceNameField>(page, "WPXDeviceNameText")->text().isEmpty());
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->maxLength(), 32);
+        QVERIFY(!control<QLineEdit>(page, "DummyTextFocus")->hasFrame());
+        QVERIFY(control<QLineEdit>(page, "DummyTextFocus")->isEnabled());
     }
 
     void radioGroupsSelectAndClear()
     {
         Container_Basic page;
-        PanelRadioGroup *group = page.StatusLEDRadioGroup;
+        PanelRadioGroup *group = control<PanelRadioGroup>(page, "StatusLEDRadioGroup");
         group->setSelectedIndex(1);
         QCOMPARE(group->selectedIndex(), 1);
         QVERIFY(group->button(1)->isChecked());
@@ -209,41 +224,43 @@ private slots:
         group->setSelectedIndex(-1);
         QCOMPARE(group->selectedIndex(), -1);
         QVERIFY(!group->button(0)->isChecked());
-        page.VirtualControlsLimitRadioGroup->layout()->activate();
+        control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->layout()->activate();
         // The second button sits right of the first caption's trailing blanks.
-        QVERIFY(page.VirtualControlsLimitRadioGroup->button(1)->x()
-                > page.VirtualControlsLimitRadioGroup->button(0)->fontMetrics().horizontalAdvance(
-                      QStringLiteral("Full          ")));
+        QVERIFY(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->button(1)->x()
+                > control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")
+                      ->button(0)
+                      ->fontMetrics()
+                      .horizontalAdvance(QStringLiteral("Full          ")));
     }
 
     void captionsTurnBoldAndPlain()
     {
         Container_Basic page;
-        setCaptionBold(page.WPXDeviceNameBox, false);
-        QVERIFY(!isCaptionBold(page.WPXDeviceNameBox));
-        setCaptionBold(page.WPXDeviceNameBox, true);
-        QVERIFY(isCaptionBold(page.WPXDeviceNameBox));
-        QVERIFY(!page.WPXDeviceNameText->font().bold());
+        setCaptionBold(control<QGroupBox>(page, "WPXDeviceNameBox"), false);
+        QVERIFY(!isCaptionBold(control<QGroupBox>(page, "WPXDeviceNameBox")));
+        setCaptionBold(control<QGroupBox>(page, "WPXDeviceNameBox"), true);
+        QVERIFY(isCaptionBold(control<QGroupBox>(page, "WPXDeviceNameBox")));
+        QVERIFY(!control<DeviceNameField>(page, "WPXDeviceNameText")->font().bold());
 
         // The limit group's button captions can be bold too.
-        setCaptionBold(page.VirtualControlsLimitRadioGroup, true);
-        QVERIFY(page.VirtualControlsLimitRadioGroup->button(0)->font().bold());
-        QVERIFY(page.VirtualControlsLimitRadioGroup->button(1)->font().bold());
-        QVERIFY(!page.StatusLEDRadioGroup->button(0)->font().bold());
-        setCaptionBold(page.VirtualControlsLimitRadioGroup, false);
-        QVERIFY(!page.VirtualControlsLimitRadioGroup->button(0)->font().bold());
+        setCaptionBold(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup"), true);
+        QVERIFY(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->button(0)->font().bold());
+        QVERIFY(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->button(1)->font().bold());
+        QVERIFY(!control<PanelRadioGroup>(page, "StatusLEDRadioGroup")->button(0)->font().bold());
+        setCaptionBold(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup"), false);
+        QVERIFY(!control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->button(0)->font().bold());
     }
 
     void tabMovesThroughTheBoxesInOrder()
     {
         Container_Basic page;
         // Within the Loudness/EQ box: the sliders by their places, then the selectors.
-        QCOMPARE(nextTab(page.BassSlider), page.MidSlider);
-        QCOMPARE(nextTab(page.XoverSelector), page.TrebleSlider);
-        QCOMPARE(nextTab(page.SubwooferSlider), page.LoundessSelector);
+        QCOMPARE(nextTab(control<QSlider>(page, "BassSlider")), control<QSlider>(page, "MidSlider"));
+        QCOMPARE(nextTab(control<QComboBox>(page, "XoverSelector")), control<QSlider>(page, "TrebleSlider"));
+        QCOMPARE(nextTab(control<QSlider>(page, "SubwooferSlider")), control<QComboBox>(page, "LoundessSelector"));
         // Virtual Controls box: fader, balance, tone.
-        QCOMPARE(nextTab(page.FaderSlider), page.BalanceSlider);
-        QCOMPARE(nextTab(page.BalanceSlider), page.ToneSlider);
+        QCOMPARE(nextTab(control<QSlider>(page, "FaderSlider")), control<QSlider>(page, "BalanceSlider"));
+        QCOMPARE(nextTab(control<QSlider>(page, "BalanceSlider")), control<QSlider>(page, "ToneSlider"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "PanelCaptions.h"
@@ -102,13 +103,13 @@ private slots:
         Container_Basic *basic = window.Container_Basic_Panel();
         window.SetPagePanel(MainWindow::PageBasic);
 
-        basic->InfoButton1->click();
+        control<QPushButton>(basic, "InfoButton1")->click();
         QCOMPARE(window.PagePanel1()->currentIndex(), int(MainWindow::PageInfo));
         QCOMPARE(window.pageAreaHeight(), 510);
-        window.Container_Info_Panel()->BasicButton->click();
+        control<QPushButton>(window.Container_Info_Panel(), "BasicButton")->click();
         QCOMPARE(window.PagePanel1()->currentIndex(), int(MainWindow::PageBasic));
-        basic->DABButton->show();
-        basic->DABButton->click();
+        control<QPushButton>(basic, "DABButton")->show();
+        control<QPushButton>(basic, "DABButton")->click();
         QCOMPARE(window.PagePanel1()->currentIndex(), int(MainWindow::PageDAB));
         QCOMPARE(window.pageAreaHeight(), 640);
         window.SetPagePanel(MainWindow::PageBasic);
@@ -119,7 +120,7 @@ private slots:
         ScriptedUi scripted;
         MainWindow &window = MainWindow::instance();
         window.SetPagePanel(MainWindow::PageInfo);
-        window.Container_Info_Panel()->ManualsButton->click();
+        control<QPushButton>(window.Container_Info_Panel(), "ManualsButton")->click();
         QCOMPARE(scripted.openedUrls, QList<QUrl>{QUrl(QString::fromLatin1(kUserManualsUrl))});
         QCOMPARE(window.PagePanel1()->currentIndex(), int(MainWindow::PageInfo));
     }

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "app/LevelTables.h"
@@ -42,12 +43,12 @@ private slots:
         QFETCH(QString, balance);
         Container_Basic page;
         // Away first, so that setting the position always changes the value.
-        page.FaderSlider->setValue(position == 1 ? 2 : 1);
-        page.BalanceSlider->setValue(position == 1 ? 2 : 1);
-        page.FaderSlider->setValue(position);
-        page.BalanceSlider->setValue(position);
-        QCOMPARE(page.FaderLevel->text(), fader);
-        QCOMPARE(page.BalanceLevel->text(), balance);
+        control<QSlider>(page, "FaderSlider")->setValue(position == 1 ? 2 : 1);
+        control<QSlider>(page, "BalanceSlider")->setValue(position == 1 ? 2 : 1);
+        control<QSlider>(page, "FaderSlider")->setValue(position);
+        control<QSlider>(page, "BalanceSlider")->setValue(position);
+        QCOMPARE(control<QLabel>(page, "FaderLevel")->text(), fader);
+        QCOMPARE(control<QLabel>(page, "BalanceLevel")->text(), balance);
     }
 
     void toneLevels_data()
@@ -72,9 +73,9 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, text);
         Container_Basic page;
-        page.ToneSlider->setValue(position == 1 ? 2 : 1);
-        page.ToneSlider->setValue(position);
-        QCOMPARE(page.ToneLevel->text(), text);
+        control<QSlider>(page, "ToneSlider")->setValue(position == 1 ? 2 : 1);
+        control<QSlider>(page, "ToneSlider")->setValue(position);
+        QCOMPARE(control<QLabel>(page, "ToneLevel")->text(), text);
     }
 
     void signedSlidersShowTheirValue_data()
@@ -92,10 +93,11 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, text);
         Container_Basic page;
-        const std::pair<QSlider *, QLabel *> pairs[] = {{page.TrebleSlider, page.TrebleLevel},
-                                                        {page.MidSlider, page.MidLevel},
-                                                        {page.BassSlider, page.BassLevel},
-                                                        {page.SubwooferSlider, page.SubwooferLevel}};
+        const std::pair<QSlider *, QLabel *> pairs[]
+            = {{control<QSlider>(page, "TrebleSlider"), control<QLabel>(page, "TrebleLevel")},
+               {control<QSlider>(page, "MidSlider"), control<QLabel>(page, "MidLevel")},
+               {control<QSlider>(page, "BassSlider"), control<QLabel>(page, "BassLevel")},
+               {control<QSlider>(page, "SubwooferSlider"), control<QLabel>(page, "SubwooferLevel")}};
         for (const auto &[slider, label] : pairs) {
             slider->setValue(value == 5 ? 6 : 5);
             slider->setValue(value);
@@ -107,37 +109,40 @@ private slots:
     {
         Container_Basic page;
         for (const auto &[value, text] : {std::pair{0, "0dB"}, {15, "15dB"}, {12, "12dB"}}) {
-            page.LoudnessSlider->setValue(value);
-            QCOMPARE(page.LoudnessLevel->text(), QString::fromLatin1(text));
+            control<QSlider>(page, "LoudnessSlider")->setValue(value);
+            QCOMPARE(control<QLabel>(page, "LoudnessLevel")->text(), QString::fromLatin1(text));
         }
         for (const auto &[value, text] : {std::pair{20, "+20%"}, {60, "+60%"}, {26, "+26%"}}) {
-            page.AutoVolSlider->setValue(value);
-            QCOMPARE(page.AutoVolLevel->text(), QString::fromLatin1(text));
+            control<QSlider>(page, "AutoVolSlider")->setValue(value);
+            QCOMPARE(control<QLabel>(page, "AutoVolLevel")->text(), QString::fromLatin1(text));
         }
     }
 
     void autoVolumeBoxEnablesSliderAndLabel()
     {
         Container_Basic page;
-        page.AutoVolCheckbox->setChecked(true);
-        QVERIFY(page.AutoVolSlider->isEnabled() && page.AutoVolLevel->isEnabled());
-        page.AutoVolSlider->setValue(40);
-        page.AutoVolCheckbox->setChecked(false);
-        QVERIFY(!page.AutoVolSlider->isEnabled() && !page.AutoVolLevel->isEnabled());
-        QCOMPARE(page.AutoVolSlider->value(), 40);
-        QCOMPARE(page.AutoVolLevel->text(), QStringLiteral("+40%"));
-        page.AutoVolCheckbox->setChecked(true);
-        QVERIFY(page.AutoVolSlider->isEnabled() && page.AutoVolLevel->isEnabled());
+        control<QCheckBox>(page, "AutoVolCheckbox")->setChecked(true);
+        QVERIFY(control<QSlider>(page, "AutoVolSlider")->isEnabled()
+                && control<QLabel>(page, "AutoVolLevel")->isEnabled());
+        control<QSlider>(page, "AutoVolSlider")->setValue(40);
+        control<QCheckBox>(page, "AutoVolCheckbox")->setChecked(false);
+        QVERIFY(!control<QSlider>(page, "AutoVolSlider")->isEnabled()
+                && !control<QLabel>(page, "AutoVolLevel")->isEnabled());
+        QCOMPARE(control<QSlider>(page, "AutoVolSlider")->value(), 40);
+        QCOMPARE(control<QLabel>(page, "AutoVolLevel")->text(), QStringLiteral("+40%"));
+        control<QCheckBox>(page, "AutoVolCheckbox")->setChecked(true);
+        QVERIFY(control<QSlider>(page, "AutoVolSlider")->isEnabled()
+                && control<QLabel>(page, "AutoVolLevel")->isEnabled());
     }
 
     void userStepsRewriteTheLabel()
     {
         Container_Basic page;
-        QTest::keyClick(page.FaderSlider, Qt::Key_PageUp);   // 128 + 20
-        QCOMPARE(page.FaderSlider->value(), 148);
-        QCOMPARE(page.FaderLevel->text(), QStringLiteral("-3dB F"));
-        QTest::keyClick(page.TrebleSlider, Qt::Key_Left);
-        QCOMPARE(page.TrebleLevel->text(), QStringLiteral("-1dB"));
+        QTest::keyClick(control<QSlider>(page, "FaderSlider"), Qt::Key_PageUp);   // 128 + 20
+        QCOMPARE(control<QSlider>(page, "FaderSlider")->value(), 148);
+        QCOMPARE(control<QLabel>(page, "FaderLevel")->text(), QStringLiteral("-3dB F"));
+        QTest::keyClick(control<QSlider>(page, "TrebleSlider"), Qt::Key_Left);
+        QCOMPARE(control<QLabel>(page, "TrebleLevel")->text(), QStringLiteral("-1dB"));
     }
 
     void refreshFollowsValuesSetQuietly()
@@ -146,21 +151,22 @@ private slots:
         // to the current one, relies on the refresh for the labels.
         Container_Basic page;
         {
-            const QSignalBlocker faderBlock(page.FaderSlider);
-            const QSignalBlocker toneBlock(page.ToneSlider);
-            const QSignalBlocker bassBlock(page.BassSlider);
-            const QSignalBlocker checkBlock(page.AutoVolCheckbox);
-            page.FaderSlider->setValue(0);
-            page.ToneSlider->setValue(255);
-            page.BassSlider->setValue(-7);
-            page.AutoVolCheckbox->setChecked(true);
+            const QSignalBlocker faderBlock(control<QSlider>(page, "FaderSlider"));
+            const QSignalBlocker toneBlock(control<QSlider>(page, "ToneSlider"));
+            const QSignalBlocker bassBlock(control<QSlider>(page, "BassSlider"));
+            const QSignalBlocker checkBlock(control<QCheckBox>(page, "AutoVolCheckbox"));
+            control<QSlider>(page, "FaderSlider")->setValue(0);
+            control<QSlider>(page, "ToneSlider")->setValue(255);
+            control<QSlider>(page, "BassSlider")->setValue(-7);
+            control<QCheckBox>(page, "AutoVolCheckbox")->setChecked(true);
         }
-        QCOMPARE(page.FaderLevel->text(), QStringLiteral("0dB"));
-        page.refreshLevelLabels();
-        QCOMPARE(page.FaderLevel->text(), QStringLiteral("-24dB R"));
-        QCOMPARE(page.ToneLevel->text(), QStringLiteral("10dB T"));
-        QCOMPARE(page.BassLevel->text(), QStringLiteral("-7dB"));
-        QVERIFY(page.AutoVolSlider->isEnabled() && page.AutoVolLevel->isEnabled());
+        QCOMPARE(control<QLabel>(page, "FaderLevel")->text(), QStringLiteral("0dB"));
+        page.setSettings(page.settings());
+        QCOMPARE(control<QLabel>(page, "FaderLevel")->text(), QStringLiteral("-24dB R"));
+        QCOMPARE(control<QLabel>(page, "ToneLevel")->text(), QStringLiteral("10dB T"));
+        QCOMPARE(control<QLabel>(page, "BassLevel")->text(), QStringLiteral("-7dB"));
+        QVERIFY(control<QSlider>(page, "AutoVolSlider")->isEnabled()
+                && control<QLabel>(page, "AutoVolLevel")->isEnabled());
     }
 
     void tableLookupStaysInBounds()

@@ -1,8 +1,9 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/PageDrop.h"
+#include "panels/ui/PanelPage.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
 
@@ -84,7 +85,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, beeps);
         ScriptedUi scripted;
-        handleDroppedFile(path(name));
+        handleDroppedFile(path(name), [](const QString &file) { MainWindow::instance().OpenCFGFile(file); });
         // An accepted name is loaded; these files are empty, so the load
         // alerts with a beep of its own. Only a refused name gets a bare beep.
         QCOMPARE(scripted.beeps - scripted.shown.size(), beeps);
@@ -94,7 +95,7 @@ private slots:
     void dropWithoutFileDoesNothing()
     {
         ScriptedUi scripted;
-        handleDroppedFile(std::nullopt);
+        handleDroppedFile(std::nullopt, [](const QString &) { QFAIL("nothing to open"); });
         QCOMPARE(scripted.beeps, 0);
         QMimeData text;
         text.setText(QStringLiteral("~QK_QMX.CFG"));
@@ -149,14 +150,14 @@ private slots:
     {
         ScriptedUi scripted;
         Container_Basic *page = MainWindow::instance().Container_Basic_Panel();
-        page->WPXDeviceNameText->setEnabled(true);
-        page->WPXDeviceNameText->setText(QStringLiteral("Name"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(true);
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setText(QStringLiteral("Name"));
         std::unique_ptr<QMimeData> file(filesMime({path("notes.txt")}));
-        QVERIFY(dragEnterAccepted(page->WPXDeviceNameText, file.get()));
-        drop(page->WPXDeviceNameText, file.get());
+        QVERIFY(dragEnterAccepted(control<DeviceNameField>(page, "WPXDeviceNameText"), file.get()));
+        drop(control<DeviceNameField>(page, "WPXDeviceNameText"), file.get());
         QCOMPARE(scripted.beeps, 1);
-        QCOMPARE(page->WPXDeviceNameText->text(), QStringLiteral("Name"));
-        page->WPXDeviceNameText->setEnabled(false);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral("Name"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(false);
     }
 };
 

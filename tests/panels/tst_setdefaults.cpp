@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
@@ -15,30 +16,33 @@ namespace {
 // Every value and label the defaults give.
 void verifyDefaults(Container_Basic *page, Container_DAB *dab)
 {
-    QCOMPARE(page->LoundessSelector->currentText(), QStringLiteral("Loudness On"));
-    QCOMPARE(page->XoverSelector->currentText(), QStringLiteral("120Hz"));
+    QCOMPARE(control<QComboBox>(page, "LoundessSelector")->currentText(), QStringLiteral("Loudness On"));
+    QCOMPARE(control<QComboBox>(page, "XoverSelector")->currentText(), QStringLiteral("120Hz"));
     const std::tuple<QSlider *, int, QLabel *, const char *> sliders[] = {
-        {page->TrebleSlider, 0, page->TrebleLevel, "0dB"},
-        {page->MidSlider, 0, page->MidLevel, "0dB"},
-        {page->BassSlider, 0, page->BassLevel, "0dB"},
-        {page->LoudnessSlider, 12, page->LoudnessLevel, "12dB"},
-        {page->SubwooferSlider, 0, page->SubwooferLevel, "0dB"},
-        {page->BalanceSlider, 128, page->BalanceLevel, "0dB"},
-        {page->FaderSlider, 128, page->FaderLevel, "0dB"},
-        {page->ToneSlider, 128, page->ToneLevel, "0dB"},
-        {page->AutoVolSlider, 26, page->AutoVolLevel, "+26%"}};
+        {control<QSlider>(page, "TrebleSlider"), 0, control<QLabel>(page, "TrebleLevel"), "0dB"},
+        {control<QSlider>(page, "MidSlider"), 0, control<QLabel>(page, "MidLevel"), "0dB"},
+        {control<QSlider>(page, "BassSlider"), 0, control<QLabel>(page, "BassLevel"), "0dB"},
+        {control<QSlider>(page, "LoudnessSlider"), 12, control<QLabel>(page, "LoudnessLevel"), "12dB"},
+        {control<QSlider>(page, "SubwooferSlider"), 0, control<QLabel>(page, "SubwooferLevel"), "0dB"},
+        {control<QSlider>(page, "BalanceSlider"), 128, control<QLabel>(page, "BalanceLevel"), "0dB"},
+        {control<QSlider>(page, "FaderSlider"), 128, control<QLabel>(page, "FaderLevel"), "0dB"},
+        {control<QSlider>(page, "ToneSlider"), 128, control<QLabel>(page, "ToneLevel"), "0dB"},
+        {control<QSlider>(page, "AutoVolSlider"), 26, control<QLabel>(page, "AutoVolLevel"), "+26%"}};
     for (const auto &[slider, value, label, text] : sliders) {
         QCOMPARE(slider->value(), value);
         QCOMPARE(label->text(), QString::fromLatin1(text));
     }
-    for (QCheckBox *box : {page->HDFMCheckbox, page->HDAMCheckbox, page->AutoVolCheckbox,
-                           page->TubeEnableCheckbox, page->TubeSoundCheckbox})
+    for (QCheckBox *box :
+         {control<QCheckBox>(page, "HDFMCheckbox"), control<QCheckBox>(page, "HDAMCheckbox"),
+          control<QCheckBox>(page, "AutoVolCheckbox"), control<QCheckBox>(page, "TubeEnableCheckbox"),
+          control<QCheckBox>(page, "TubeSoundCheckbox")})
         QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-    for (QCheckBox *box : {page->QMXResetCheckbox, page->BTResetCheckbox, dab->DABClearCheckBox,
-                           dab->DABScanCheckBox})
+    for (QCheckBox *box :
+         {control<QCheckBox>(page, "QMXResetCheckbox"), control<QCheckBox>(page, "BTResetCheckbox"),
+          control<QCheckBox>(dab, "DABClearCheckBox"), control<QCheckBox>(dab, "DABScanCheckBox")})
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
-    QCOMPARE(page->VirtualControlsLimitRadioGroup->selectedIndex(), 0);
-    QVERIFY(page->AutoVolSlider->isEnabled() && page->AutoVolLevel->isEnabled());
+    QCOMPARE(control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->selectedIndex(), 0);
+    QVERIFY(control<QSlider>(page, "AutoVolSlider")->isEnabled() && control<QLabel>(page, "AutoVolLevel")->isEnabled());
 }
 
 } // namespace
@@ -52,8 +56,8 @@ private slots:
         MainWindow &window = MainWindow::instance();
         Container_Basic *page = window.Container_Basic_Panel();
         verifyDefaults(page, window.Container_DAB_Panel());
-        QCOMPARE(page->USBModeRadioGroup->selectedIndex(), -1);
-        QCOMPARE(page->StatusLEDRadioGroup->selectedIndex(), -1);
+        QCOMPARE(control<PanelRadioGroup>(page, "USBModeRadioGroup")->selectedIndex(), -1);
+        QCOMPARE(control<PanelRadioGroup>(page, "StatusLEDRadioGroup")->selectedIndex(), -1);
         QVERIFY(scripted.shown.isEmpty());
     }
 
@@ -65,46 +69,49 @@ private slots:
         Container_DAB *dab = window.Container_DAB_Panel();
 
         // As a load and the person might leave the page.
-        page->LoundessSelector->setCurrentIndex(2);
-        page->XoverSelector->setCurrentIndex(0);
-        for (QSlider *slider : {page->TrebleSlider, page->MidSlider, page->BassSlider, page->SubwooferSlider})
+        control<QComboBox>(page, "LoundessSelector")->setCurrentIndex(2);
+        control<QComboBox>(page, "XoverSelector")->setCurrentIndex(0);
+        for (QSlider *slider :
+             {control<QSlider>(page, "TrebleSlider"), control<QSlider>(page, "MidSlider"),
+              control<QSlider>(page, "BassSlider"), control<QSlider>(page, "SubwooferSlider")})
             slider->setValue(-7);
-        page->LoudnessSlider->setValue(3);
-        page->BalanceSlider->setValue(10);
-        page->FaderSlider->setValue(240);
-        page->ToneSlider->setValue(0);
-        page->AutoVolSlider->setValue(55);
-        page->AutoVolCheckbox->setChecked(false);
-        for (QCheckBox *box : {page->HDFMCheckbox, page->HDAMCheckbox, page->TubeEnableCheckbox,
-                               page->TubeSoundCheckbox})
+        control<QSlider>(page, "LoudnessSlider")->setValue(3);
+        control<QSlider>(page, "BalanceSlider")->setValue(10);
+        control<QSlider>(page, "FaderSlider")->setValue(240);
+        control<QSlider>(page, "ToneSlider")->setValue(0);
+        control<QSlider>(page, "AutoVolSlider")->setValue(55);
+        control<QCheckBox>(page, "AutoVolCheckbox")->setChecked(false);
+        for (QCheckBox *box :
+             {control<QCheckBox>(page, "HDFMCheckbox"), control<QCheckBox>(page, "HDAMCheckbox"),
+              control<QCheckBox>(page, "TubeEnableCheckbox"), control<QCheckBox>(page, "TubeSoundCheckbox")})
             box->setChecked(false);
-        page->VirtualControlsLimitRadioGroup->setSelectedIndex(-1);
-        page->VirtualControlsLimitRadioGroup->setEnabled(false);
-        page->BalanceSlider->setEnabled(false);
-        page->HDAMCheckbox->setEnabled(false);
-        page->QMXResetCheckbox->setEnabled(true);
-        page->QMXResetCheckbox->setChecked(true);
-        page->BTResetCheckbox->setChecked(true);
-        dab->DABClearCheckBox->setChecked(true);
-        dab->DABScanCheckBox->setChecked(true);
-        page->USBModeRadioGroup->setSelectedIndex(1);
-        page->StatusLEDRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->setSelectedIndex(-1);
+        control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->setEnabled(false);
+        control<QSlider>(page, "BalanceSlider")->setEnabled(false);
+        control<QCheckBox>(page, "HDAMCheckbox")->setEnabled(false);
+        control<QCheckBox>(page, "QMXResetCheckbox")->setEnabled(true);
+        control<QCheckBox>(page, "QMXResetCheckbox")->setChecked(true);
+        control<QCheckBox>(page, "BTResetCheckbox")->setChecked(true);
+        control<QCheckBox>(dab, "DABClearCheckBox")->setChecked(true);
+        control<QCheckBox>(dab, "DABScanCheckBox")->setChecked(true);
+        control<PanelRadioGroup>(page, "USBModeRadioGroup")->setSelectedIndex(1);
+        control<PanelRadioGroup>(page, "StatusLEDRadioGroup")->setSelectedIndex(0);
         app().gWPXNameChange = true;
-        page->WPXDeviceNameText->setText(QStringLiteral("Loaded"));
-        QCOMPARE(page->FaderLevel->text(), QStringLiteral("-21dB F"));
+        control<DeviceNameField>(page, "WPXDeviceNameText")->setText(QStringLiteral("Loaded"));
+        QCOMPARE(control<QLabel>(page, "FaderLevel")->text(), QStringLiteral("-21dB F"));
 
         window.SetDefaults();
 
         verifyDefaults(page, dab);
         QVERIFY(scripted.shown.isEmpty());
         // Left as they were.
-        QCOMPARE(page->USBModeRadioGroup->selectedIndex(), 1);
-        QCOMPARE(page->StatusLEDRadioGroup->selectedIndex(), 0);
-        QCOMPARE(page->WPXDeviceNameText->text(), QStringLiteral("Loaded"));
-        QVERIFY(!page->VirtualControlsLimitRadioGroup->isEnabled());
-        QVERIFY(!page->BalanceSlider->isEnabled());
-        QVERIFY(!page->HDAMCheckbox->isEnabled());
-        QVERIFY(page->QMXResetCheckbox->isEnabled());
+        QCOMPARE(control<PanelRadioGroup>(page, "USBModeRadioGroup")->selectedIndex(), 1);
+        QCOMPARE(control<PanelRadioGroup>(page, "StatusLEDRadioGroup")->selectedIndex(), 0);
+        QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral("Loaded"));
+        QVERIFY(!control<PanelRadioGroup>(page, "VirtualControlsLimitRadioGroup")->isEnabled());
+        QVERIFY(!control<QSlider>(page, "BalanceSlider")->isEnabled());
+        QVERIFY(!control<QCheckBox>(page, "HDAMCheckbox")->isEnabled());
+        QVERIFY(control<QCheckBox>(page, "QMXResetCheckbox")->isEnabled());
     }
 };
 

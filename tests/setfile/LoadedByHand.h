@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "app/ui/MainWindow.h"
@@ -46,8 +47,8 @@ struct LoadedByHand {
         s.gSetupVersion = 6;
         s.gFver = {0x1A, 1, 3, 0};
         s.gCFGwithWPXNameOffset = 0;
-        s.gDABFileBits = {};
-        s.gDABActiveCnt = 0;
+        s.dab.gDABFileBits = {};
+        s.dab.gDABActiveCnt = 0;
         s.gData_FI = QDir::toNativeSeparators(cfg.fileName());
         s.gFIleDirectory = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
         s.gFileOpenedFlag = true;
@@ -60,7 +61,7 @@ struct LoadedByHand {
         MainWindow &window = MainWindow::instance();
         window.SetDefaults();
         window.SetPagePanel(MainWindow::PageBasic);
-        basic()->USBModeRadioGroup->setSelectedIndex(1);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(1);
     }
 
     static Container_Basic *basic() { return MainWindow::instance().Container_Basic_Panel(); }

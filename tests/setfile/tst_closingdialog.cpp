@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "LoadedByHand.h"
@@ -27,7 +28,7 @@ private slots:
         ScriptedUi scripted;
         Loaded loaded;
         app().gFileOpenedFlag = false;
-        loaded.basic()->TrebleSlider->setValue(1);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         QVERIFY(MainWindow::instance().SaveSETFile(false));
         QVERIFY(!closing());
         QVERIFY(scripted.shown.isEmpty());
@@ -46,7 +47,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         scripted.buttonAnswers = {Cancel};
         QVERIFY(closing());
         QCOMPARE(scripted.beeps, 0);
@@ -70,7 +71,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         scripted.buttonAnswers = {DontSave};
         QVERIFY(!closing());
         QCOMPARE(loaded.entries(), QStringList{"~QK_QMX.CFG"});
@@ -81,8 +82,8 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         scripted.buttonAnswers = {Save};
         QVERIFY(!closing());
         QCOMPARE(scripted.shown.size(), 1);
@@ -104,7 +105,7 @@ private slots:
         QFETCH(QString, message);
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         if (driveGone)
             app().gData_FI.reset();
         else

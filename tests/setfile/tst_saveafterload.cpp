@@ -1,6 +1,7 @@
 // Saving and closing after a real load of a configuration file.
 #include "CfgFixture.h"
 #include "ScriptedUi.h"
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "app/ui/MainMenuBar.h"
@@ -114,7 +115,7 @@ private slots:
     {
         load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
-        basic()->TrebleSlider->setValue(1);
+        control<QSlider>(basic(), "TrebleSlider")->setValue(1);
         QVERIFY(window().SaveSETFile(true));
         const QByteArray file = read("~QK_QMX.SET");
         QCOMPARE(file.toHex(' '), QByteArray("67 05 ff ff ff ff ff fe ff ff ff ff 9f"));
@@ -126,8 +127,8 @@ private slots:
     {
         load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
-        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), -1);
-        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         QVERIFY(window().SaveSETFile(true));
         QVERIFY(scripted.shown.isEmpty());
         QCOMPARE(read("~QK_USB0.TXT"), "\r\n" + kDeviceLine);
@@ -136,7 +137,7 @@ private slots:
 
         // The radio's next file is read with the mode just written.
         load(CfgFixture::writersOwnForm());
-        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 0);
+        QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), 0);
         QVERIFY(!window().SaveSETFile(false));
     }
 
@@ -146,11 +147,11 @@ private slots:
         write("~QK_USB0.TXT", modeFile);
         load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
-        QCOMPARE(basic()->USBModeRadioGroup->selectedIndex(), 1);
-        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), 1);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         QVERIFY(window().SaveSETFile(true));
         QCOMPARE(read("~QK_USB1.TXT"), QByteArray("\r\nCaf\xE9 \xA9"));
-        basic()->USBModeRadioGroup->setSelectedIndex(1);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(1);
         QVERIFY(window().SaveSETFile(true));
         QCOMPARE(read("~QK_USB0.TXT"), modeFile);
         QCOMPARE(read("~QK_USB1.TXT"), modeFile);
@@ -177,7 +178,7 @@ private slots:
         load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         scripted.buttonAnswers = answers;
-        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         if (blocked)
             QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("~QK_USB0.TXT")));
         MainWindow &shown = window();
@@ -216,7 +217,7 @@ private slots:
         load(CfgFixture::writersOwnForm());
         ScriptedUi scripted;
         scripted.buttonAnswers = {answer};
-        basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         if (blocked)
             QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("~QK_USB0.TXT")));
         QPointer<MainWindow> alive(&window());

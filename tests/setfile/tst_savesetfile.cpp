@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "TestMain.h"
 
 #include "LoadedByHand.h"
@@ -51,7 +52,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         QVERIFY(save(false));
         QVERIFY(save(true));
         QVERIFY(scripted.shown.isEmpty());
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(app().gSetFileCmpData[7], 0xFE);
         QVERIFY(!save(false));
 
-        loaded.basic()->TrebleSlider->setValue(0);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(0);
         QVERIFY(save(false));
         QVERIFY(save(true));
         QVERIFY(!loaded.has("~QK_QMX.SET"));
@@ -74,14 +75,14 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
-        loaded.basic()->QMXResetCheckbox->setChecked(true);
-        loaded.dab()->DABScanCheckBox->setChecked(true);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
+        control<QCheckBox>(loaded.basic(), "QMXResetCheckbox")->setChecked(true);
+        control<QCheckBox>(loaded.dab(), "DABScanCheckBox")->setChecked(true);
         QVERIFY(save(true));
         QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 c3 3c 0b 90"));
-        QVERIFY(loaded.basic()->QMXResetCheckbox->isChecked());
-        QVERIFY(loaded.dab()->DABScanCheckBox->isChecked());
-        QCOMPARE(loaded.basic()->TrebleSlider->value(), 1);
+        QVERIFY(control<QCheckBox>(loaded.basic(), "QMXResetCheckbox")->isChecked());
+        QVERIFY(control<QCheckBox>(loaded.dab(), "DABScanCheckBox")->isChecked());
+        QCOMPARE(control<QSlider>(loaded.basic(), "TrebleSlider")->value(), 1);
         QVERIFY(!save(false));
     }
 
@@ -89,7 +90,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         QVERIFY(save(false));
         QVERIFY(save(true));
         QVERIFY(scripted.shown.isEmpty());
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(app().gSetFileCmpCnt, 1);
         QVERIFY(!save(false));
 
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(1);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(1);
         QVERIFY(save(true));
         QCOMPARE(loaded.read("~QK_USB0.TXT"), "/::0\r\n" + kDevice);
         QCOMPARE(app().gUSBMode, 1);
@@ -118,8 +119,8 @@ private slots:
         QFETCH(int, how);
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         if (how == 0)
             app().gData_FI.reset();
         else if (how == 1)
@@ -142,7 +143,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->TrebleSlider->setValue(1);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_QMX.SET")));
         QVERIFY(!save(true));
         QCOMPARE(scripted.texts(), QStringList{"Could not write ~QK_QMX.SET!"});
@@ -159,7 +160,7 @@ private slots:
     {
         ScriptedUi scripted;
         Loaded loaded;
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_USB1.TXT")));
         QVERIFY(!save(true));
         QCOMPARE(scripted.texts(), QStringList{"Could not write ~QK_USB1.TXT!"});
@@ -194,7 +195,7 @@ private slots:
         app().gSetupLocal[9] = 0x06;
         app().gSetupLocal[10] = 0x08;  // high 520 kHz
         app().gSetupLocal[11] = 0x02;
-        loaded.basic()->USBModeRadioGroup->setSelectedIndex(0);
+        control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
         QVERIFY(save(false));
         QVERIFY(!save(true));
         QCOMPARE(scripted.texts(), QStringList{"Hi freq is below Lo freq!"});
@@ -214,9 +215,9 @@ private slots:
         s.gRawFileData[2] = 70;
         s.gCFGwithWPXNameOffset = 32;
         s.gRawFileData[37] = 'Q';
-        loaded.basic()->WPXDeviceNameText->setText(QStringLiteral("Q"));
+        control<DeviceNameField>(loaded.basic(), "WPXDeviceNameText")->setText(QStringLiteral("Q"));
         QVERIFY(!save(false));
-        loaded.basic()->WPXDeviceNameText->setText(QStringLiteral("abc"));
+        control<DeviceNameField>(loaded.basic(), "WPXDeviceNameText")->setText(QStringLiteral("abc"));
         QVERIFY(save(true));
         const QByteArray file = loaded.read("~QK_QMX.SET");
         QCOMPARE(file.size(), 36);
@@ -235,18 +236,18 @@ private slots:
         s.gRawFileData[33] = 0x05;
         const std::uint8_t flags[] = {0x41, 0x40, 0x41, 0x41, 0x40, 0x40, 0x41, 0x40, 0x41};
         for (int slot = 1; slot <= 9; ++slot)
-            s.gDABFileBits[12][slot] = flags[slot - 1];
+            s.dab.gDABFileBits[12][slot] = flags[slot - 1];
         QVERIFY(!save(false));
 
-        s.gDABFileBits[12][2] = 0x41;
+        s.dab.gDABFileBits[12][2] = 0x41;
         QVERIFY(save(true));
         QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 09 e5 cc 79 05 62"));
 
-        loaded.dab()->DABClearCheckBox->setChecked(true);
+        control<QCheckBox>(loaded.dab(), "DABClearCheckBox")->setChecked(true);
         QVERIFY(save(true));
         QCOMPARE(loaded.read("~QK_QMX.SET").toHex(' '), QByteArray("66 c3 3c 0c 8f"));
-        QVERIFY(loaded.dab()->DABClearCheckBox->isChecked());
-        s.gDABFileBits = {};
+        QVERIFY(control<QCheckBox>(loaded.dab(), "DABClearCheckBox")->isChecked());
+        s.dab.gDABFileBits = {};
     }
 
     void nothingLoadedIsAMissingVolume()

@@ -35,12 +35,12 @@ BuildInput setupExample()
 {
     BuildInput in = loaded(2, 6);
     in.page = setfile::kSetupPage;
-    in.fver = {16, 0, 1, 0};
+    in.state.gFver = {16, 0, 1, 0};
     const std::array<std::uint8_t, 12> block{0x12, 0x34, 0x56, 0x78, 0x9A, 0x80,
                                              0x80, 0xF0, 0x08, 0x02, 0xB8, 0x06};
     for (int i = 0; i < 12; ++i) {
-        in.setupLocal[i] = block[i];
-        in.image[cfg::kSetupBlock + i] = block[i];
+        in.state.gSetupLocal[i] = block[i];
+        in.state.gRawFileData[cfg::kSetupBlock + i] = block[i];
     }
     return in;
 }
@@ -50,10 +50,10 @@ const QByteArray kSetupShort = "5a a5 12 34 56 78 2a 80 80";
 
 void setCalibration(BuildInput &in, int low, int high)
 {
-    in.setupLocal[8] = low & 0xFF;
-    in.setupLocal[9] = low >> 8;
-    in.setupLocal[10] = high & 0xFF;
-    in.setupLocal[11] = high >> 8;
+    in.state.gSetupLocal[8] = low & 0xFF;
+    in.state.gSetupLocal[9] = low >> 8;
+    in.state.gSetupLocal[10] = high & 0xFF;
+    in.state.gSetupLocal[11] = high >> 8;
 }
 
 // A build that keeps every record of fixed size (114 bytes) and a selection
@@ -61,16 +61,16 @@ void setCalibration(BuildInput &in, int low, int high)
 BuildInput everyRecord(int channelsWithStations)
 {
     BuildInput in = loaded(2, 5, 70);
-    in.nameOffset = 32;
+    in.state.gCFGwithWPXNameOffset = 32;
     putImage(in, 70 - 33, {'O', 'L', 'D'});
     in.deviceName = QStringLiteral("NEW");
     in.basic.treble = 1;
     in.requests.btReset = true;
     in.page = setfile::kSetupPage;
-    in.fver = {16, 0, 1, 0};
-    in.setupLocal[0] = 0x01;
-    in.activeCnt = 1;
-    in.reorder[0] = 1;
+    in.state.gFver = {16, 0, 1, 0};
+    in.state.gSetupLocal[0] = 0x01;
+    in.state.dab.gDABActiveCnt = 1;
+    in.state.dab.gDABReorderTbl[0] = 1;
     for (int c = 0; c < channelsWithStations; ++c)
         putStations(in, c, {0x40});
     return in;
@@ -109,7 +109,7 @@ private slots:
         // firmware yet); kept only once the block is edited.
         BuildInput in = beforeLoad();
         in.page = setfile::kSetupPage;
-        in.setupLocal[0] = 0xFE;
+        in.state.gSetupLocal[0] = 0xFE;
         QCOMPARE(records(in), QByteArray("5a a5 fe ff ff ff 0f ff ff"));
     }
 
@@ -144,9 +144,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(6, 6, headerLength);
-        in.nameOffset = nameOffset;
+        in.state.gCFGwithWPXNameOffset = nameOffset;
         for (int i = 0; i < stored.size() && headerLength >= 33; ++i)
-            in.image[headerLength - 33 + i] = static_cast<std::uint8_t>(stored[i]);
+            in.state.gRawFileData[headerLength - 33 + i] = static_cast<std::uint8_t>(stored[i]);
         in.deviceName = text;
         QCOMPARE(records(in), expected);
     }
@@ -154,7 +154,7 @@ private slots:
     void nameOnlyFileHas36Bytes()
     {
         BuildInput in = loaded(6, 6, 70);
-        in.nameOffset = 32;
+        in.state.gCFGwithWPXNameOffset = 32;
         in.deviceName = QStringLiteral("abc");
         const QByteArray file = setfile::fileBytes(setfile::build(in).data);
         QCOMPARE(file.size(), 36);
@@ -205,11 +205,11 @@ private slots:
         QTest::newRow("autovol 60 on, version 7") << 7 << Edit([](BuildInput &in) { in.basic.autoVol = 60; })
                                                   << basicWith(4, 0xD9);
         QTest::newRow("status LED 1, version 7")
-            << 7 << Edit([](BuildInput &in) { in.basic.statusLedButton = 1; }) << basicWith(0, 0xFB);
+            << 7 << Edit([](BuildInput &in) { in.basic.ledRow = 1; }) << basicWith(0, 0xFB);
         QTest::newRow("status LED none, version 7")
-            << 7 << Edit([](BuildInput &in) { in.basic.statusLedButton = -1; }) << basicWith(0, 0xFB);
+            << 7 << Edit([](BuildInput &in) { in.basic.ledRow = -1; }) << basicWith(0, 0xFB);
         QTest::newRow("status LED ignored below 7")
-            << 6 << Edit([](BuildInput &in) { in.basic.statusLedButton = 1; }) << QByteArray();
+            << 6 << Edit([](BuildInput &in) { in.basic.ledRow = 1; }) << QByteArray();
         QTest::newRow("loudness 0") << 6 << Edit([](BuildInput &in) { in.basic.loudness = 0; })
                                     << basicWith(8, 0xF3);
         QTest::newRow("loudness 3") << 6 << Edit([](BuildInput &in) { in.basic.loudness = 3; })
@@ -229,15 +229,15 @@ private slots:
         QTest::newRow("xover none") << 6 << Edit([](BuildInput &in) { in.basic.xoverRow = -1; })
                                     << basicWith(9, 0xBF);
         QTest::newRow("loudness/EQ off")
-            << 6 << Edit([](BuildInput &in) { in.basic.loudnessModeRow = 0; }) << basicWith(0, 0xFE);
-        QTest::newRow("EQ on") << 6 << Edit([](BuildInput &in) { in.basic.loudnessModeRow = 2; })
+            << 6 << Edit([](BuildInput &in) { in.basic.loudnessRow = 0; }) << basicWith(0, 0xFE);
+        QTest::newRow("EQ on") << 6 << Edit([](BuildInput &in) { in.basic.loudnessRow = 2; })
                                << basicWith(0, 0xFC);
         QTest::newRow("loudness mode none")
-            << 6 << Edit([](BuildInput &in) { in.basic.loudnessModeRow = -1; }) << basicWith(0, 0xFC);
+            << 6 << Edit([](BuildInput &in) { in.basic.loudnessRow = -1; }) << basicWith(0, 0xFC);
         QTest::newRow("limit limited")
-            << 6 << Edit([](BuildInput &in) { in.basic.virtualLimitButton = 1; }) << basicWith(0, 0xDF);
+            << 6 << Edit([](BuildInput &in) { in.basic.limitRow = 1; }) << basicWith(0, 0xDF);
         QTest::newRow("limit none")
-            << 6 << Edit([](BuildInput &in) { in.basic.virtualLimitButton = -1; }) << basicWith(0, 0xDF);
+            << 6 << Edit([](BuildInput &in) { in.basic.limitRow = -1; }) << basicWith(0, 0xDF);
         QTest::newRow("tube enable off")
             << 6 << Edit([](BuildInput &in) { in.basic.tubeEnable = false; }) << basicWith(0, 0xF7);
         QTest::newRow("tube sound off")
@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("HD AM off") << 6 << Edit([](BuildInput &in) { in.basic.hdAm = false; })
                                    << basicWith(0, 0x7F);
         QTest::newRow("file loudness byte 0C") << 6 << Edit([](BuildInput &in) {
-            in.image[cfg::kBasicBlock + 8] = 0x0C;
+            in.state.gRawFileData[cfg::kBasicBlock + 8] = 0x0C;
             in.basic.loudness = 15;   // what the page shows for it
         }) << basicWith(8, 0xFC);
         QTest::newRow("QMX reset drops it") << 6 << Edit([](BuildInput &in) {
@@ -300,31 +300,32 @@ private slots:
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("equal to the file") << Edit([](BuildInput &) {}) << QByteArray();
-        QTest::newRow("byte 0 differs") << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock] = 0; }) << kSetupFull;
+        QTest::newRow("byte 0 differs")
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock] = 0; }) << kSetupFull;
         QTest::newRow("amplifier status only")
-            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 4] = 0xEA; }) << QByteArray();
-        QTest::newRow("speaker grounding") << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 4] = 0x9B; })
-                                           << kSetupFull;
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 4] = 0xEA; }) << QByteArray();
+        QTest::newRow("speaker grounding")
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 4] = 0x9B; }) << kSetupFull;
         QTest::newRow("speaker load only")
-            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 7] = 0; }) << QByteArray();
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 7] = 0; }) << QByteArray();
         QTest::newRow("calibration only")
-            << Edit([](BuildInput &in) { in.image[cfg::kSetupBlock + 11] = 0; }) << kSetupFull;
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 11] = 0; }) << kSetupFull;
         QTest::newRow("calibration only, gate fails") << Edit([](BuildInput &in) {
-            in.fver[0] = 14;
-            in.image[cfg::kSetupBlock + 11] = 0;
+            in.state.gFver[0] = 14;
+            in.state.gRawFileData[cfg::kSetupBlock + 11] = 0;
         }) << QByteArray();
         QTest::newRow("short form") << Edit([](BuildInput &in) {
-            in.fver[0] = 14;
-            in.image[cfg::kSetupBlock] = 0;
+            in.state.gFver[0] = 14;
+            in.state.gRawFileData[cfg::kSetupBlock] = 0;
         }) << kSetupShort;
         QTest::newRow("another page") << Edit([](BuildInput &in) {
             in.page = 0;
-            in.image[cfg::kSetupBlock] = 0;
+            in.state.gRawFileData[cfg::kSetupBlock] = 0;
         }) << QByteArray();
         const auto gate = [](int major, int minor, int patch) {
             return Edit([=](BuildInput &in) {
-                in.fver = {std::uint8_t(patch), std::uint8_t(minor), std::uint8_t(major), 0};
-                in.image[cfg::kSetupBlock + 11] = 0;
+                in.state.gFver = {std::uint8_t(patch), std::uint8_t(minor), std::uint8_t(major), 0};
+                in.state.gRawFileData[cfg::kSetupBlock + 11] = 0;
             });
         };
         QTest::newRow("gate 1.0.14") << gate(1, 0, 14) << QByteArray();
@@ -364,18 +365,18 @@ private slots:
         }) << false;
         QTest::newRow("without the gate") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
-            in.fver[0] = 14;
+            in.state.gFver[0] = 14;
         }) << false;
         QTest::newRow("as the file holds it") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
             for (int i = 8; i < 12; ++i)
-                in.image[cfg::kSetupBlock + i] = in.setupLocal[i];
+                in.state.gRawFileData[cfg::kSetupBlock + i] = in.state.gSetupLocal[i];
         }) << false;
         QTest::newRow("as the file holds it, another byte edited") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
             for (int i = 8; i < 12; ++i)
-                in.image[cfg::kSetupBlock + i] = in.setupLocal[i];
-            in.setupLocal[0] = 0x13;
+                in.state.gRawFileData[cfg::kSetupBlock + i] = in.state.gSetupLocal[i];
+            in.state.gSetupLocal[0] = 0x13;
         }) << true;
     }
     void reversedCalibration()
@@ -403,30 +404,30 @@ private slots:
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QByteArray>("expected");
         const Edit moved = [](BuildInput &in) {
-            in.activeCnt = 3;
-            in.reorder = {2, 0, 1};
-            in.reorderCmp = {0, 1, 2};
+            in.state.dab.gDABActiveCnt = 3;
+            in.state.dab.gDABReorderTbl = {2, 0, 1};
+            in.state.dab.gDABReorderTblCmp = {0, 1, 2};
         };
         const QByteArray movedRecord = "21 e5 02 00 01 " + repeat("ff", 47);
         QTest::newRow("moved") << 5 << 40 << moved << movedRecord;
         QTest::newRow("moved back") << 5 << 40 << Edit([](BuildInput &in) {
-            in.activeCnt = 3;
-            in.reorder = in.reorderCmp = {0, 1, 2};
+            in.state.dab.gDABActiveCnt = 3;
+            in.state.dab.gDABReorderTbl = in.state.dab.gDABReorderTblCmp = {0, 1, 2};
         }) << QByteArray();
         QTest::newRow("kept with a clear request") << 5 << 40 << Edit([=](BuildInput &in) {
             moved(in);
             in.requests.dabClear = true;
         }) << "c3 3c 0c " + movedRecord;
         QTest::newRow("none active") << 5 << 40 << Edit([](BuildInput &in) {
-            in.reorder = {2, 0, 1};
+            in.state.dab.gDABReorderTbl = {2, 0, 1};
         }) << QByteArray();
         QTest::newRow("version 4") << 4 << 40 << moved << QByteArray();
         QTest::newRow("no DAB table") << 5 << 32 << moved << QByteArray();
         QTest::newRow("one table byte") << 5 << 33 << moved << movedRecord;
         QTest::newRow("50 active") << 7 << 40 << Edit([](BuildInput &in) {
-            in.activeCnt = 50;
+            in.state.dab.gDABActiveCnt = 50;
             for (int i = 0; i < 50; ++i)
-                in.reorder[i] = static_cast<std::uint8_t>(49 - i);
+                in.state.dab.gDABReorderTbl[i] = static_cast<std::uint8_t>(49 - i);
         }) << "21 e5 " + [] {
             QByteArrayList entries;
             for (int i = 49; i >= 0; --i)
@@ -434,8 +435,8 @@ private slots:
             return entries.join(' ');
         }();
         QTest::newRow("count above 50 reads 50") << 7 << 40 << Edit([](BuildInput &in) {
-            in.activeCnt = 60;
-            in.reorder[49] = 7;
+            in.state.dab.gDABActiveCnt = 60;
+            in.state.dab.gDABReorderTbl[49] = 7;
         }) << "21 e5 " + repeat("00", 49) + " 07";
     }
     void dabOrder()
@@ -445,7 +446,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(2, version, headerLength);
-        in.image[cfg::kDabEchoByte] = 0xE5;
+        in.state.gRawFileData[cfg::kDabEchoByte] = 0xE5;
         edit(in);
         QCOMPARE(records(in), expected);
     }
@@ -493,7 +494,7 @@ private slots:
         QTest::newRow("one station toggled") << 6 << Edit([=](BuildInput &in) {
             example(in);
             putImage(in, cfg::kDabTable, {0xCC, 0x59, 0x05});
-            in.fileBits[12][2] = 0x41;
+            in.state.dab.gDABFileBits[12][2] = 0x41;
         }) << QByteArray("09 e5 cc 79 05");
         QTest::newRow("clear request drops it") << 6 << Edit([=](BuildInput &in) {
             example(in);
@@ -511,7 +512,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QByteArray, expected);
         BuildInput in = loaded(2, version, 200);
-        in.image[cfg::kDabEchoByte] = 0xE5;
+        in.state.gRawFileData[cfg::kDabEchoByte] = 0xE5;
         edit(in);
         QCOMPARE(records(in), expected);
     }
@@ -529,8 +530,8 @@ private slots:
         QFETCH(int, items);
         BuildInput in = loaded(2, version, 200);
         for (int slot = 1; slot <= 160; ++slot)
-            in.fileBits[7][slot] = slot % 2 ? 0x41 : 0x40;
-        in.fileBits[7][161] = 0x40;   // past the last slot: never read
+            in.state.dab.gDABFileBits[7][slot] = slot % 2 ? 0x41 : 0x40;
+        in.state.dab.gDABFileBits[7][161] = 0x40;   // past the last slot: never read
         const auto data = setfile::build(in).data;
         QCOMPARE(int(data.size()), 1 + 2 + items);
         QCOMPARE(data[3], std::uint8_t(0xC7));
@@ -563,7 +564,7 @@ private slots:
         if (channels == 41) {
             for (int c = 0; c < 41; ++c)
                 for (int slot = 1; slot <= 160; ++slot)
-                    in.fileBits[c][slot] = 0x41;
+                    in.state.dab.gDABFileBits[c][slot] = 0x41;
         }
         const auto result = setfile::build(in);
         if (fileSize == 0) {

@@ -9,7 +9,7 @@
 #include "app/ui/Ui.h"
 #include "app/WindowPlacement.h"
 #include "dab/ui/Container_DAB.h"
-#include "panels/ui/PanelControls.h"
+#include "cfgfile/CfgLayout.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
 #include "setup/ui/Container_Setup.h"
@@ -81,11 +81,12 @@ void MainWindow::CreateControls()
     m_pagePanel->setFixedWidth(kPageWidth);
     setCentralWidget(m_pagePanel);
 
-    m_setup = new Container_Setup;
+    App &state = app();
+    m_setup = new Container_Setup(state);
     m_setup->setToolTip(QStringLiteral("QMX Setup settings"));
     m_basic = new Container_Basic;
     m_basic->setToolTip(QStringLiteral("Basic QMX radio settings"));
-    m_dab = new Container_DAB;
+    m_dab = new Container_DAB(state);
     m_dab->setToolTip(QStringLiteral("DAB/DAB+ radio station selector"));
     m_info = new Container_Info;
     m_pagePanel->insertWidget(PageBasic, m_basic);
@@ -93,6 +94,7 @@ void MainWindow::CreateControls()
     m_pagePanel->insertWidget(PageSetup, m_setup);
     m_pagePanel->insertWidget(PageInfo, m_info);
     m_pagePanel->setCurrentIndex(PageBasic);
+    ConnectPages();
 
     m_hotKeyWatchTimer = new QTimer(this);
     m_hotKeyWatchTimer->setObjectName(QStringLiteral("HotKeyWatchTimer"));
@@ -103,6 +105,16 @@ void MainWindow::CreateControls()
     m_openingDropTimer->setInterval(250);
     m_openingDropTimer->setSingleShot(true);
     connect(m_openingDropTimer, &QTimer::timeout, this, &MainWindow::Wait_for_app_opening_drop_Action);
+}
+
+void MainWindow::ConnectPages()
+{
+    for (PanelPage *page : std::initializer_list<PanelPage *>{m_basic, m_dab, m_setup, m_info}) {
+        connect(page, &PanelPage::pageRequested, this, &MainWindow::SetPagePanel);
+        connect(page, &PanelPage::cfgFileDropped, this, [this](const QString &path) { OpenCFGFile(path); });
+    }
+    connect(m_basic, &Container_Basic::deviceNameEdited, this, &MainWindow::confirmDeviceNameChange);
+    connect(m_setup, &Container_Setup::exitRequested, this, [this] { SetPagePanel(app().gLastPanel); });
 }
 
 void MainWindow::startLoad(const std::optional<QString> &cfgFile)
@@ -152,9 +164,6 @@ void MainWindow::Event_Opening()
     state.gDABWindowSize = placement.dabPageHeight;
 
     SetDefaults();
-
-    for (QLabel *path : {m_basic->PathLabel, m_info->PathLabel})
-        setInfoLineStyle(path);
 
     std::fill_n(state.gRawFileData.begin(), kImageBytes, 0xFF);
     std::fill_n(state.gSetupLocal.begin(), kSetupBytes, 0xFF);
@@ -206,7 +215,7 @@ void MainWindow::SetPagePanel(int pageIndex)
         setPageAreaHeights(kMaxPageHeight, app().gDABWindowSize);
     else
         setPageAreaHeights(kPageHeight, kPageHeight);
-    m_basic->DummyTextFocus->setFocus();
+    m_basic->parkFocus();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -220,6 +229,36 @@ void MainWindow::Event_Resized()
     if (m_pagePanel->currentIndex() == PageDAB)
         app().gDABWindowSize = pageAreaHeight();
 }
+
+// Puts the basic settings and the four request boxes to their defaults.
+// Device name, USB playback mode, status LED and enabled states stay as they
+// are. Unchecking a request box asks nothing, since its confirmation answers
+// the person's click only.
+void MainWindow::SetDefaults()
+{
+    BasicSettings defaults = kFactoryBasic;
+    defaults.ledRow = m_basic->settings().ledRow;
+    m_basic->setSettings(defaults);
+    m_basic->clearResetRequests();
+    m_dab->clearRequests();
+}
+
+void MainWindow::confirmDeviceNameChange()
+{
+    App &state = app();
+    if (state.gWPXNameChange)
+        return;
+    if (CautionConfirm(QStringLiteral("Changing the WPX device name requires repairing all Bluetooth devices "
+                                      "for new name to be displayed"),
+                       QString(), false))
+        state.gWPXNameChange = true;
+    else
+        m_basic->restoreDeviceName(cfg::deviceName(state.gRawFileData, state.gCFGwithWPXNameOffset));
+}
+
+void MainWindow::UpdateActiveListBox() { m_dab->UpdateActiveListBox(); }
+
+void MainWindow::UpdateSetupPanel() {}
 
 // ---------------------------------------------------------------- closing
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/ui/PanelPage.h"
+
 #include <QMainWindow>
 #include <QPageLayout>
 
@@ -16,13 +18,16 @@ class Container_Info;
 class MainMenuBar;
 
 // The program's only window: the page panel with its four pages, the menus,
-// the timers, and the operations through which the pages work on each other.
+// the timers, and the operations named for the whole program. These gather
+// the state, call the format library, commit its result to the state and
+// hand values to the pages; the pages answer by signal.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    enum Page { PageBasic = 0, PageDAB = 1, PageSetup = 2, PageInfo = 3 };
-    static constexpr int kPageWidth = 566;
-    static constexpr int kPageHeight = 510;
+    using Page = pages::Page;
+    using enum pages::Page;
+    static constexpr int kPageWidth = pages::kPageWidth;
+    static constexpr int kPageHeight = pages::kPageHeight;
     static constexpr int kMaxPageHeight = 1024;
 
     // The single window, created (and opened) on first request.
@@ -68,6 +73,9 @@ public:
     // Every load the shell itself starts (start-up, desktop, Open item,
     // start-up timer) goes through here.
     void startLoad(const std::optional<QString> &cfgFile);
+    // The person edited the device name read from the file: the first edit
+    // asks for confirmation, and Cancel puts the file's name back.
+    void confirmDeviceNameChange();
     // Tests watch the loads the shell starts; the observer runs just before each.
     using LoadObserver = std::function<void(const std::optional<QString> &)>;
     static void setLoadObserver(LoadObserver observer);
@@ -100,6 +108,8 @@ protected:
 private:
     MainWindow();
     void CreateControls();
+    // Page requests and drops of every page, the Setup page's own signals.
+    void ConnectPages();
     void AddMenuHandlers();
     bool Event_CancelClosing();
     void Event_Opening();

@@ -59,7 +59,7 @@ void MainWindow::HotKeyWatchTimer_Action()
     UpdateSetupPanel();
     app().gLastPanel = m_pagePanel->currentIndex();
     SetPagePanel(PageSetup);
-    m_setup->DummyTextFocus->setFocus();
+    m_setup->parkFocus();
     const bool confirmed = CautionConfirm(
         QStringLiteral("CAUTION! Making changes to the QMX Setup variables may cause erratic operation of the radio!"),
         QStringLiteral("Note: This panel must be open when performing a Save for the Setup variables to be "

@@ -1,25 +1,20 @@
-#include "app/ui/App.h"
-#include "app/CfgFileName.h"
+// Loading a configuration file: the window's half of the reader.
 #include "app/ui/MainWindow.h"
-#include "app/ui/Preferences.h"
+
+#include "app/CfgFileName.h"
+#include "app/ui/App.h"
+#include "app/ui/PreferenceValues.h"
 #include "app/ui/Ui.h"
 #include "cfgfile/CfgLayout.h"
 #include "cfgfile/CfgLoad.h"
 #include "cfgfile/ReadFile.h"
 #include "cfgfile/UsbModeFile.h"
+#include "dab/ActiveList.h"
 #include "dab/ui/Container_DAB.h"
-#include "panels/ui/PanelControls.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -42,12 +37,6 @@ struct LoadingScope {
     MainWindow &m_window;
 };
 
-void setLine(QLabel *label, const QString &text)
-{
-    setInfoLineStyle(label);
-    label->setText(text);
-}
-
 // The file's bytes, versions, setup block and station tables replace the
 // configuration state; the save baseline starts over, so the unedited file
 // counts as saved.
@@ -61,7 +50,10 @@ void commit(App &state, const cfg::Loaded &loaded)
     state.gCFGwithWPXNameOffset = header.nameOffset;
     state.gWPXNameChange = true;
     std::copy(header.setup.begin(), header.setup.end(), state.gSetupLocal.begin());
-    loaded.dab.commitTo(state);
+    state.dab = loaded.dab;
+    // The active order follows the loaded selection before anything shows it.
+    dab::updateOrderTable(state.gCFGVersion, state.dab.gDABFileBits, state.dab.gDABActiveCnt,
+                          state.dab.gDABReorderTbl);
     if (loaded.walk.ran) {
         state.gDABnamePtr = loaded.walk.names.cursor;
         state.gDABnameAbort = loaded.walk.names.abandoned;
@@ -74,72 +66,15 @@ void commit(App &state, const cfg::Loaded &loaded)
     std::copy_n(header.over.begin(), 3, state.gOver.begin());
 }
 
-void fillBasicPage(Container_Basic *page, const cfg::BasicFill &fill)
-{
-    page->LoundessSelector->setCurrentIndex(fill.loudnessRow);
-    page->TrebleSlider->setValue(fill.treble);
-    page->MidSlider->setValue(fill.mid);
-    page->BassSlider->setValue(fill.bass);
-    page->LoudnessSlider->setValue(fill.loudness);
-    page->SubwooferSlider->setValue(fill.subwoofer);
-    page->XoverSelector->setCurrentIndex(fill.xoverRow);
-
-    page->BalanceSlider->setValue(fill.balance);
-    page->BalanceSlider->setEnabled(fill.balanceEnabled);
-    page->FaderSlider->setValue(fill.fader);
-    page->FaderSlider->setEnabled(fill.faderEnabled);
-    page->ToneSlider->setValue(fill.tone);
-    page->ToneSlider->setEnabled(fill.toneEnabled);
-
-    page->AutoVolSlider->setValue(fill.autoVol);
-    page->AutoVolCheckbox->setChecked(fill.autoVolChecked);
-
-    page->TubeEnableCheckbox->setChecked(fill.tubeEnable);
-    page->TubeSoundCheckbox->setChecked(fill.tubeSound);
-    page->TubeEnableCheckbox->setEnabled(fill.tubeUsable);
-    page->TubeSoundCheckbox->setEnabled(fill.tubeUsable);
-    setCaptionBold(page->TubeEmulationBox, fill.tubeUsable);
-
-    page->HDFMCheckbox->setChecked(fill.hdFM);
-    page->HDAMCheckbox->setChecked(fill.hdAM);
-    page->HDFMCheckbox->setEnabled(fill.hdUsable);
-    page->HDAMCheckbox->setEnabled(fill.hdUsable);
-    setCaptionBold(page->HDRadioBox, fill.hdUsable);
-
-    setCaptionBold(page->VirtualControlsLimitRadioGroup, fill.limitUsable);
-    page->VirtualControlsLimitRadioGroup->setEnabled(fill.limitUsable);
-    page->VirtualControlsLimitRadioGroup->setSelectedIndex(fill.limitRow);
-
-    setCaptionBold(page->StatusLEDBox, fill.ledUsable);
-    page->StatusLEDRadioGroup->setEnabled(fill.ledUsable);
-    page->StatusLEDRadioGroup->setSelectedIndex(fill.ledRow);
-
-    // A value equal to the one shown raises no change signal.
-    page->refreshLevelLabels();
-}
-
-void fillResetAndName(App &state, Container_Basic *page, const cfg::ResetAndName &reset)
-{
-    page->QMXResetCheckbox->setChecked(false);
-    page->BTResetCheckbox->setChecked(false);
-    page->QMXResetCheckbox->setEnabled(reset.qmxResetEnabled);
-    page->BTResetCheckbox->setEnabled(reset.btResetEnabled);
-    page->WPXDeviceNameText->setText(reset.name);
-    page->WPXDeviceNameText->setEnabled(reset.nameEnabled);
-    setCaptionBold(page->WPXDeviceNameBox, reset.nameEnabled);
-    // From here on the person's first edit of a name read from the file asks
-    // for confirmation; a field left empty and disabled has nothing to guard.
-    state.gWPXNameChange = !reset.nameEnabled;
-}
-
-void fillUsbMode(App &state, Container_Basic *page, const cfg::Loaded &loaded)
+// The USB playback mode as the file beside the configuration file has it.
+int readUsbMode(App &state, const cfg::Loaded &loaded)
 {
     const std::uint8_t moduleByte = loaded.check.image[cfg::kModuleByte];
     const cfg::UsbMode mode = cfg::parseUsbModeFile(cfg::readUsbModeFile(state.gFIleDirectory),
                                                     cfg::defaultDeviceLine(moduleByte, state.gOver));
     state.gUSBModeSequential = mode.sequential;
     state.gUSBModeDevice = mode.device;
-    page->USBModeRadioGroup->setSelectedIndex(mode.mode);
+    return mode.mode;
 }
 
 } // namespace
@@ -170,10 +105,10 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
     }
     state.gData_FI = path;
     if (Prefs *prefs = Preferences())
-        prefs->Set(QStringLiteral("last_file_open"), path);
+        prefs->Set(PrefKey::last_file_open, path);
 
     const cfg::Loaded loaded =
-        cfg::decodeConfig(readConfigFile(path), state.gEnsembleNamesTable, dab::DabTables::from(state));
+        cfg::decodeConfig(readConfigFile(path), state.gEnsembleNamesTable, state.dab);
     for (const cfg::Alert &alert : loaded.alerts)
         BeepAlert(alert.message, alert.explanation);
     if (loaded.stopped || !loaded.holdsFile)
@@ -183,35 +118,51 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
 
     commit(state, loaded);
 
-    Container_Basic *basic = Container_Basic_Panel();
-    Container_Info *info = Container_Info_Panel();
-    setLine(basic->Versions, loaded.versionLine);
-    setLine(info->Versions, loaded.versionLine);
     const QString shownPath = state.gData_FI.value_or(QString());
-    setLine(basic->PathLabel, shownPath);
-    setLine(info->PathLabel, shownPath);
+    m_basic->showFileLines(loaded.versionLine, shownPath);
+    m_info->showFileLines(loaded.versionLine, shownPath);
 
-    fillBasicPage(basic, loaded.basic);
-    fillResetAndName(state, basic, loaded.resetAndName);
+    m_basic->showSettings(loaded.basic.settings, loaded.basic.availability);
+    const cfg::ResetAndName &reset = loaded.resetAndName;
+    m_basic->clearResetRequests();
+    m_basic->setResetRequestsEnabled(reset.qmxResetEnabled, reset.btResetEnabled);
+    m_basic->showDeviceName(reset.name, reset.nameEnabled);
+    // From here on the person's first edit of a name read from the file asks
+    // for confirmation; a field left empty and disabled has nothing to guard.
+    state.gWPXNameChange = !reset.nameEnabled;
     state.gFIleDirectory = cfg::folderOf(state.gData_FI);
-    fillUsbMode(state, basic, loaded);
-    state.gUSBMode = basic->USBModeRadioGroup->selectedIndex();
+    m_basic->setUsbModeSelection(readUsbMode(state, loaded));
+    state.gUSBMode = m_basic->usbModeSelection();
 
-    Container_DAB *dabPage = Container_DAB_Panel();
+    m_basic->setDabPageAvailable(loaded.dabPage);
     if (loaded.dabPage) {
-        basic->setFocus();
-        basic->DABButton->show();
-        basic->InfoButton1->move(158, basic->InfoButton1->y());
-        dabPage->showLoadedTables();
+        m_dab->showLoadedTables();
     } else {
-        basic->DABButton->hide();
-        basic->InfoButton1->move(231, basic->InfoButton1->y());
         state.gLastPanel = PageBasic;
         if (PagePanel1()->currentIndex() == PageDAB)
             SetPagePanel(PageBasic);
     }
     // A request the radio has carried out is not sent again with this file.
-    dabPage->resetRequests(state.gCFGVersion != 0);
+    m_dab->resetRequests(state.gCFGVersion != 0);
 
     UpdateSetupPanel();
+}
+
+// Decodes the label at gDABnamePtr of the file in gRawFileData and moves the
+// pointer on. A caller starts the names area by setting gDABnamePtr to the
+// header length and clearing gDABnameAbort, which also rearms the one alert.
+// A load does not come here: it walks a copy of the area (dab::readName) and
+// commits the pointer and flags only when its table was accepted.
+QString MainWindow::GetDABName(bool isEnsemble, int channelIndex, int lastOffset)
+{
+    App &state = app();
+    dab::NamesArea area{state.gDABnamePtr, state.gDABnameAbort, false};
+    const dab::NameRead read = dab::readName(state.gRawFileData, state.gCFGVersion, state.gEnsembleNamesTable,
+                                             area, isEnsemble, channelIndex, lastOffset, state.dab.gDABScanCnt);
+    state.gDABnamePtr = area.cursor;
+    state.gDABnameAbort = area.abandoned;
+    state.gDABSecondaryComp = area.secondary;
+    if (read.alert)
+        BeepAlert(dab::kStaleNamesMessage);
+    return read.text;
 }

@@ -1,11 +1,10 @@
 #include "dab/ui/Container_DAB.h"
 
-#include "app/ui/App.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/PageDrop.h"
+#include "app/ConfigState.h"
 #include "app/ui/Ui.h"
-#include "dab/ui/DabListBox.h"
 #include "dab/DabTables.h"
+#include "dab/ui/DabListBox.h"
+#include "panels/ui/PanelControls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,13 +18,11 @@ namespace {
 
 constexpr int kListTop = 62;
 constexpr int kListHeight = 445;
-constexpr int kListBottomGap = MainWindow::kPageHeight - kListTop - kListHeight;
+constexpr int kListBottomGap = pages::kPageHeight - kListTop - kListHeight;
 
 const QString kActiveListTooltip =
     QStringLiteral("Double click on any object on this side to toggle between wavelength and frequency display");
 const QString kDragTooltip = QStringLiteral("Drag stations to desired order");
-
-using dab::at;
 
 // UTF-8 and UCS-2 labels keep the radio's zero filler; it is not drawn.
 QString shown(const QString &name)
@@ -85,9 +82,9 @@ struct Container_DAB::CodeChange {
     Container_DAB &m_page;
 };
 
-Container_DAB::Container_DAB(QWidget *parent) : QWidget(parent)
+Container_DAB::Container_DAB(ConfigState &state, QWidget *parent) : PanelPage(parent), m_state(state)
 {
-    setMinimumSize(566, 510);
+    setMinimumSize(pages::kPageWidth, pages::kPageHeight);
 
     BasicButton = new QPushButton(QStringLiteral("Basic Settings"), this);
     BasicButton->setObjectName(QStringLiteral("BasicButton"));
@@ -151,8 +148,8 @@ Container_DAB::Container_DAB(QWidget *parent) : QWidget(parent)
         connect(returnKey, &QShortcut::activated, BasicButton, &QPushButton::click);
     }
 
-    app().gDragRowIndex = -1;
-    acceptCfgDrops(this);
+    m_state.gDragRowIndex = -1;
+    acceptCfgDrops();
 }
 
 void Container_DAB::resizeEvent(QResizeEvent *event)
@@ -164,23 +161,20 @@ void Container_DAB::resizeEvent(QResizeEvent *event)
     DABActiveListBox->setGeometry(282, kListTop, 283, listHeight);
 }
 
-void Container_DAB::BasicButton_Pressed()
-{
-    MainWindow::instance().SetPagePanel(MainWindow::PageBasic);
-}
+void Container_DAB::BasicButton_Pressed() { emit pageRequested(pages::PageBasic); }
 
 // ---- Scanned list
 
 void Container_DAB::rebuildChannelRows()
 {
-    const App &state = app();
+    const ConfigState &state = m_state;
     CodeChange building(*this);
     DABScanListBox->clear();
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (!dab::hasEnsemble(state.gDABFileBits, channel))
+        if (!dab::hasEnsemble(state.dab.gDABFileBits, channel))
             continue;
         auto *row = new DabRowItem;
-        row->setText(0, shown(state.gDABFileNames[at(channel)][0]));
+        row->setText(0, shown(state.dab.gDABFileNames.at(channel)[0]));
         QFont bold = row->font(0);
         bold.setBold(true);
         row->setFont(0, bold);
@@ -188,14 +182,14 @@ void Container_DAB::rebuildChannelRows()
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         DABScanListBox->addTopLevelItem(row);
-        if (state.gDABExpandedRows[at(channel)])
+        if (state.gDABExpandedRows.at(channel))
             row->setExpanded(true);   // the expansion handler adds its stations
     }
 }
 
 void Container_DAB::sortIfAlphabetical()
 {
-    if (app().gDABStationSort && !app().gDABnameAbort)
+    if (m_state.gDABStationSort && !m_state.gDABnameAbort)
         DABScanListBox->sortItems(0, Qt::AscendingOrder);
 }
 
@@ -204,16 +198,16 @@ void Container_DAB::DABScanListBox_RowExpanded(QTreeWidgetItem *row)
     const int channel = channelOf(row);
     if (channel < 0)
         return;
-    App &state = app();
-    state.gDABExpandedRows[at(channel)] = true;
+    ConfigState &state = m_state;
+    state.gDABExpandedRows.at(channel) = true;
     CodeChange building(*this);
     // Station rows are made afresh at every expansion, so none is doubled.
     qDeleteAll(row->takeChildren());
-    const auto &bits = state.gDABFileBits[at(channel)];
-    for (int slot = 1; slot <= kMaxStationSlot && bits[at(slot)] != 0; ++slot) {
-        const std::uint8_t flags = bits[at(slot)];
+    const auto &bits = state.dab.gDABFileBits.at(channel);
+    for (int slot = 1; slot <= kMaxStationSlot && bits.at(slot) != 0; ++slot) {
+        const std::uint8_t flags = bits.at(slot);
         auto *station = new DabRowItem;
-        station->setText(0, shown(state.gDABFileNames[at(channel)][at(slot)]));
+        station->setText(0, shown(state.dab.gDABFileNames.at(channel).at(slot)));
         station->setData(0, DabIndentDelegate::IndentRole, (flags & dab::kStationSecondary) ? 3 : 2);
         station->setData(0, TagRole, slot);
         station->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
@@ -229,14 +223,14 @@ void Container_DAB::DABScanListBox_RowCollapsed(QTreeWidgetItem *row)
     const int channel = channelOf(row);
     if (channel < 0)
         return;
-    app().gDABExpandedRows[at(channel)] = false;
+    m_state.gDABExpandedRows.at(channel) = false;
     CodeChange removing(*this);
     qDeleteAll(row->takeChildren());
 }
 
 void Container_DAB::DABScanListBox_DoublePressed()
 {
-    App &state = app();
+    ConfigState &state = m_state;
     if (state.gDABnameAbort)
         return;
     state.gDABStationSort = !state.gDABStationSort;
@@ -260,14 +254,14 @@ void Container_DAB::DABScanListBox_CellAction(QTreeWidgetItem *row, int column)
     const int slot = row->data(0, TagRole).toInt();
     if (channel < 0 || slot < 1 || slot > kMaxStationSlot)
         return;
-    App &state = app();
-    std::uint8_t &flags = state.gDABFileBits[at(channel)][at(slot)];
+    ConfigState &state = m_state;
+    std::uint8_t &flags = state.dab.gDABFileBits.at(channel).at(slot);
     const bool selecting = row->checkState(0) == Qt::Checked;
     // A box that already agrees with its station changes nothing.
     if (selecting != ((flags & dab::kStationSelected) != 0)) {
         if (selecting) {
-            if (state.gDABActiveCnt < kMaxActive) {
-                ++state.gDABActiveCnt;
+            if (state.dab.gDABActiveCnt < kMaxActive) {
+                ++state.dab.gDABActiveCnt;
                 flags |= dab::kStationSelected;
             } else {
                 BeepAlert(QStringLiteral("Maximum of ") + QString::number(kMaxActive)
@@ -275,8 +269,8 @@ void Container_DAB::DABScanListBox_CellAction(QTreeWidgetItem *row, int column)
                 setChecked(row, false);
             }
         } else {
-            if (state.gDABActiveCnt > 1) {
-                --state.gDABActiveCnt;
+            if (state.dab.gDABActiveCnt > 1) {
+                --state.dab.gDABActiveCnt;
                 flags &= static_cast<std::uint8_t>(~dab::kStationSelected);
             } else {
                 BeepAlert(QStringLiteral("At least one DAB/DAB+ stations must be selected!"));
@@ -284,10 +278,25 @@ void Container_DAB::DABScanListBox_CellAction(QTreeWidgetItem *row, int column)
             }
         }
     }
-    MainWindow::instance().UpdateActiveListBox();
+    // The order table follows the selection here, so drawing the list never changes it.
+    dab::updateOrderTable(state.gCFGVersion, state.dab.gDABFileBits, state.dab.gDABActiveCnt,
+                          state.dab.gDABReorderTbl);
+    UpdateActiveListBox();
 }
 
 // ---- Active list
+
+void Container_DAB::UpdateActiveListBox()
+{
+    const ConfigState &state = m_state;
+    DABActiveCntLabel->setText(dab::activeCountText(state.dab.gDABActiveCnt));
+    if (state.dab.gDABActiveCnt <= 0) {
+        fillActiveList({});
+        return;
+    }
+    fillActiveList(dab::activeRows(state.dab.gDABReorderTbl, state.dab.gDABNames, state.dab.gDABActiveCnt,
+                                   state.gDABDialType));
+}
 
 void Container_DAB::fillActiveList(const QList<dab::ActiveRow> &rows)
 {
@@ -310,26 +319,26 @@ void Container_DAB::setActiveListReordering(bool allowed)
 
 void Container_DAB::DABActiveListBox_DoublePressed()
 {
-    app().gDABDialType = !app().gDABDialType;
-    MainWindow::instance().UpdateActiveListBox();
+    m_state.gDABDialType = !m_state.gDABDialType;
+    UpdateActiveListBox();
 }
 
 bool Container_DAB::DABActiveListBox_DragRow(int row)
 {
-    app().gDragRowIndex = row;
+    m_state.gDragRowIndex = row;
     return false;
 }
 
 void Container_DAB::activeListDropped(int insertionRow)
 {
     // The view counts the insertion point before the dragged row is taken out.
-    const int start = app().gDragRowIndex;
+    const int start = m_state.gDragRowIndex;
     DABActiveListBox_DragReorderRows(insertionRow > start ? insertionRow - 1 : insertionRow);
 }
 
 bool Container_DAB::DABActiveListBox_DragReorderRows(int dropPosition)
 {
-    App &state = app();
+    ConfigState &state = m_state;
     const int rows = DABActiveListBox->topLevelItemCount();
     const int start = state.gDragRowIndex;
     state.gDragRowIndex = -1;   // every drop needs a drag of its own
@@ -337,8 +346,8 @@ bool Container_DAB::DABActiveListBox_DragReorderRows(int dropPosition)
         return false;
     // A drop below the last row puts the station last.
     const int target = std::clamp(dropPosition, 0, rows - 1);
-    dab::moveOrderEntry(state.gDABReorderTbl, start, target);
-    MainWindow::instance().UpdateActiveListBox();
+    dab::moveOrderEntry(state.dab.gDABReorderTbl, start, target);
+    UpdateActiveListBox();
     return true;
 }
 
@@ -346,41 +355,43 @@ bool Container_DAB::DABActiveListBox_DragReorderRows(int dropPosition)
 
 void Container_DAB::showLoadedTables()
 {
-    App &state = app();
-    if (state.gDABActiveCnt == 0) {
+    ConfigState &state = m_state;
+    if (state.dab.gDABActiveCnt == 0) {
         // Nothing is listed, so the expansion flags stay as the preferences had them.
         CodeChange clearing(*this);
         DABScanListBox->clear();
         DABScanCntLabel->setText(QStringLiteral("No stations found!"));
     } else {
         for (int channel = 0; channel < kChannelCount; ++channel)
-            if (!dab::hasEnsemble(state.gDABFileBits, channel))
-                state.gDABExpandedRows[at(channel)] = false;
+            if (!dab::hasEnsemble(state.dab.gDABFileBits, channel))
+                state.gDABExpandedRows.at(channel) = false;
         rebuildChannelRows();
-        DABScanCntLabel->setText(QStringLiteral("Scanned DAB/DAB+ Stations: ") + QString::number(state.gDABScanCnt));
+        DABScanCntLabel->setText(QStringLiteral("Scanned DAB/DAB+ Stations: ")
+                                 + QString::number(state.dab.gDABScanCnt));
         sortIfAlphabetical();
     }
     setActiveListReordering(state.gCFGVersion >= dab::kFirstReorderVersion);
-    MainWindow::instance().UpdateActiveListBox();
+    UpdateActiveListBox();
 }
 
 // ---- Requests
 
 void Container_DAB::resetRequests(bool enabled)
 {
-    DABScanCheckBox->setChecked(false);
-    DABClearCheckBox->setChecked(false);
+    clearRequests();
     DABScanCheckBox->setEnabled(enabled);
     DABClearCheckBox->setEnabled(enabled);
 }
 
-void Container_DAB::confirmRequest(QCheckBox *box, const QString &message, const QString &explanation)
+void Container_DAB::clearRequests()
 {
-    if (!box->isChecked())
-        return;
-    if (!CautionConfirm(message, explanation, true))
-        box->setChecked(false);
+    DABScanCheckBox->setChecked(false);
+    DABClearCheckBox->setChecked(false);
 }
+
+bool Container_DAB::scanRequested() const { return DABScanCheckBox->isChecked(); }
+
+bool Container_DAB::clearRequested() const { return DABClearCheckBox->isChecked(); }
 
 void Container_DAB::DABScanCheckBox_ValueChanged()
 {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dab/ActiveList.h"
-
-#include <QWidget>
+#include "panels/ui/PanelPage.h"
 
 class QCheckBox;
 class QFrame;
@@ -10,25 +9,19 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 class DabListBox;
+struct ConfigState;
 
 // The DAB station lists: the scanned stations by ensemble on the left, the
-// active stations in dial order on the right, and the two requests.
-class Container_DAB : public QWidget {
+// active stations in dial order on the right, and the two requests. The page
+// works on the DAB state the window hands it: the station selection, the
+// active order and the list display options are its own subsystem's.
+class Container_DAB : public PanelPage {
     Q_OBJECT
 public:
-    explicit Container_DAB(QWidget *parent = nullptr);
+    explicit Container_DAB(ConfigState &state, QWidget *parent = nullptr);
 
     // Row tag (channel index on an ensemble row, slot on a station row).
     static constexpr int TagRole = Qt::UserRole;
-
-    QPushButton *BasicButton = nullptr;
-    QLabel *DABActiveCntLabel = nullptr;
-    DabListBox *DABScanListBox = nullptr;
-    QLabel *DABScanCntLabel = nullptr;
-    DabListBox *DABActiveListBox = nullptr;
-    QFrame *Separator1 = nullptr;
-    QCheckBox *DABScanCheckBox = nullptr;
-    QCheckBox *DABClearCheckBox = nullptr;
 
     // Fills the page from the station tables after a load: the ensemble
     // rows (or "No stations found!"), the scanned count, the sort, the
@@ -45,6 +38,13 @@ public:
     void setActiveListReordering(bool allowed);
     // Both request boxes unchecked (asking nothing) and enabled as told.
     void resetRequests(bool enabled);
+    // Both request boxes unchecked, their enabled state kept.
+    void clearRequests();
+    bool scanRequested() const;
+    bool clearRequested() const;
+    // Rewrites the count label and the active list from the state; changes
+    // no state.
+    void UpdateActiveListBox();
     // Replaces the active list's rows.
     void fillActiveList(const QList<dab::ActiveRow> &rows);
 
@@ -66,8 +66,17 @@ protected:
 
 private:
     void activeListDropped(int insertionRow);
-    void confirmRequest(QCheckBox *box, const QString &message, const QString &explanation);
     void setChecked(QTreeWidgetItem *row, bool checked);
+
+    ConfigState &m_state;
+    QPushButton *BasicButton = nullptr;
+    QLabel *DABActiveCntLabel = nullptr;
+    DabListBox *DABScanListBox = nullptr;
+    QLabel *DABScanCntLabel = nullptr;
+    DabListBox *DABActiveListBox = nullptr;
+    QFrame *Separator1 = nullptr;
+    QCheckBox *DABScanCheckBox = nullptr;
+    QCheckBox *DABClearCheckBox = nullptr;
 
     // Changes the page makes to the scanned list's rows are not the user's.
     int m_codeChanges = 0;

@@ -1,5 +1,7 @@
 #include "panels/ui/PanelControls.h"
 
+#include "app/ui/Ui.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,11 +115,10 @@ QLabel *PageBuilder::label(const char *name, const char *text, int left, int top
 }
 
 QSlider *PageBuilder::slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
-                             int maximum, int value, const char *tooltip)
+                             int maximum, const char *tooltip)
 {
     auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, 100, 30, tab, box, tooltip);
     control->setRange(minimum, maximum);
-    control->setValue(value);
     control->setSingleStep(1);
     control->setPageStep(20);
     control->setTickPosition(QSlider::NoTicks);
@@ -126,12 +127,10 @@ QSlider *PageBuilder::slider(const char *name, int left, int top, int tab, QWidg
 }
 
 QCheckBox *PageBuilder::check(const char *name, const char *caption, int left, int top, int width, int tab,
-                              QWidget *box, bool checked, const char *tooltip)
+                              QWidget *box, const char *tooltip)
 {
-    auto *control = place(new QCheckBox(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
-                          tab, box, tooltip);
-    control->setChecked(checked);
-    return control;
+    return place(new QCheckBox(QString::fromUtf8(caption), m_page), name, left, top, width, 20, tab, box,
+                 tooltip);
 }
 
 QComboBox *PageBuilder::popup(const char *name, int left, int top, int width, int tab, QWidget *box,
@@ -156,6 +155,12 @@ QPushButton *PageBuilder::button(const char *name, const char *caption, int left
                           tab, nullptr, tooltip);
     control->setDefault(true);
     return control;
+}
+
+void confirmRequest(QCheckBox *box, const QString &message, const QString &explanation)
+{
+    if (box->isChecked() && !CautionConfirm(message, explanation, true))
+        box->setChecked(false);
 }
 
 void setInfoLineStyle(QLabel *label)

@@ -70,11 +70,12 @@ public:
                    int tab, const char *tooltip);
     QLabel *label(const char *name, const char *text, int left, int top, int width, int height,
                   int tab, QWidget *box = nullptr, const char *tooltip = nullptr);
-    // Horizontal, 100 x 30, steps of 1 and 20.
+    // Horizontal, 100 x 30, steps of 1 and 20, at its minimum.
     QSlider *slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
-                    int maximum, int value, const char *tooltip);
+                    int maximum, const char *tooltip);
+    // Unchecked, 20 high.
     QCheckBox *check(const char *name, const char *caption, int left, int top, int width, int tab,
-                     QWidget *box, bool checked, const char *tooltip);
+                     QWidget *box, const char *tooltip);
     QComboBox *popup(const char *name, int left, int top, int width, int tab, QWidget *box,
                      const QStringList &items, const char *tooltip);
     PanelRadioGroup *radios(const char *name, int left, int top, int width, int tab, QWidget *box,
@@ -87,6 +88,10 @@ private:
     QWidget *m_page;
     std::vector<TabPlace> &m_tabs;
 };
+
+// A request check box stands only when the person confirms it (Cancel is
+// the default); unchecking asks nothing.
+void confirmRequest(QCheckBox *box, const QString &message, const QString &explanation);
 
 // The version and path lines: font size 12 in pixels (the design's size at
 // 72 dots per inch, where the version line fits its label), centred.

@@ -1,8 +1,6 @@
 #include "setup/ui/Container_Setup.h"
 
-#include "app/ui/App.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/PageDrop.h"
+#include "app/ConfigState.h"
 #include "panels/ui/PanelControls.h"
 
 #include <QLineEdit>
@@ -10,9 +8,9 @@
 
 #include <vector>
 
-Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
+Container_Setup::Container_Setup(ConfigState &state, QWidget *parent) : PanelPage(parent), m_state(state)
 {
-    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
+    setMinimumSize(pages::kPageWidth, pages::kPageHeight);
     setToolTip(QStringLiteral("Setup parameters for QMX board"));
 
     std::vector<TabPlace> tabs;
@@ -25,10 +23,9 @@ Container_Setup::Container_Setup(QWidget *parent) : QWidget(parent)
     applyTabOrder(tabs);
     connect(ExitButton, &QPushButton::clicked, this, &Container_Setup::ExitButton_Pressed);
 
-    acceptCfgDrops(this);
+    acceptCfgDrops();
 }
 
-void Container_Setup::ExitButton_Pressed()
-{
-    MainWindow::instance().SetPagePanel(app().gLastPanel);
-}
+void Container_Setup::parkFocus() { DummyTextFocus->setFocus(); }
+
+void Container_Setup::ExitButton_Pressed() { emit exitRequested(); }

@@ -1,10 +1,7 @@
 #include "panels/basic/ui/Container_Basic.h"
 
-#include "app/ui/App.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/PageDrop.h"
+#include "app/LevelTables.h"
 #include "app/ui/Ui.h"
-#include "cfgfile/CfgLayout.h"
 #include "panels/ui/PanelControls.h"
 #include "panels/basic/ui/DeviceNameField.h"
 #include "panels/basic/LevelText.h"
@@ -19,29 +16,27 @@
 
 namespace {
 
-// A reset request stands only when the person confirms it; unchecking asks nothing.
-void confirmReset(QCheckBox *box, const QString &message)
-{
-    static const QString explanation =
-        QStringLiteral("Note: Turn radio off before re-attaching the USB drive and then turn power back on "
-                       "to reset radio. ");
-    if (box->isChecked() && !CautionConfirm(message, explanation, true))
-        box->setChecked(false);
-}
+const QString kResetExplanation =
+    QStringLiteral("Note: Turn radio off before re-attaching the USB drive and then turn power back on to reset "
+                   "radio. ");
 
 } // namespace
 
-Container_Basic::Container_Basic(QWidget *parent) : QWidget(parent)
+Container_Basic::Container_Basic(QWidget *parent)
+    : PanelPage(parent), m_balFadTable(makeBalFadTable()), m_toneTable(makeToneTable())
 {
-    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
+    setMinimumSize(pages::kPageWidth, pages::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
     std::vector<TabPlace> tabs;
     CreateControls(tabs);
     applyTabOrder(tabs);
+    setSettings(kDesignBasic);
+    // As designed, the level label starts enabled beside its disabled slider.
+    AutoVolLevel->setEnabled(true);
     // Bound only now that every control holds its design value, so building
     // the page runs no handler.
     BindHandlers();
-    acceptCfgDrops(this);
+    acceptCfgDrops();
 }
 
 void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
@@ -51,55 +46,55 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     VirtualControlsBox = b.box("VirtualControlsBox", "Virtual Controls", 290, 37, 258, 123, 2,
                                "Virtual controls for radios without physical controls");
     QWidget *box = VirtualControlsBox;
-    FaderSlider = b.slider("FaderSlider", 378, 93, 0, box, 0, 255, 128,
+    FaderSlider = b.slider("FaderSlider", 378, 93, 0, box, 0, 255,
                            "Set Virtual Front/Rear fader on radios without a physical fader control");
     FaderLabel = b.label("FaderLabel", "Fader", 310, 96, 52, 20, 1, box);
-    BalanceSlider = b.slider("BalanceSlider", 378, 60, 2, box, 0, 255, 128,
+    BalanceSlider = b.slider("BalanceSlider", 378, 60, 2, box, 0, 255,
                              "Set Virtual Left/Right balance on radios without a physical balance control");
     BalanceLabel = b.label("BalanceLabel", "Balance", 310, 63, 52, 20, 3, box);
-    ToneSlider = b.slider("ToneSlider", 378, 126, 4, box, 0, 255, 128,
+    ToneSlider = b.slider("ToneSlider", 378, 126, 4, box, 0, 255,
                           "Set Virtual tone on radios without a physical tone control");
     ToneLabel = b.label("ToneLabel", "Tone", 310, 129, 52, 20, 5, box);
     // Captions only; they stay greyed whatever their sliders do.
     FaderLabel->setEnabled(false);
     BalanceLabel->setEnabled(false);
     ToneLabel->setEnabled(false);
-    BalanceLevel = b.label("BalanceLevel", "0dB", 490, 63, 49, 19, 6, box);
-    FaderLevel = b.label("FaderLevel", "0dB", 490, 96, 55, 19, 7, box);
-    ToneLevel = b.label("ToneLevel", "0dB", 490, 129, 55, 19, 8, box);
+    BalanceLevel = b.label("BalanceLevel", "", 490, 63, 49, 19, 6, box);
+    FaderLevel = b.label("FaderLevel", "", 490, 96, 55, 19, 7, box);
+    ToneLevel = b.label("ToneLevel", "", 490, 129, 55, 19, 8, box);
 
     Versions = b.label("Versions", "", 58, 462, 450, 18, 3);
 
     TubeEmulationBox = b.box("TubeEmulationBox", "Tube Emulation", 290, 288, 258, 52, 6,
                              "Tube Emulation mimics the warmup and vibratpor sound of a tube radio");
     box = TubeEmulationBox;
-    TubeSoundCheckbox = b.check("TubeSoundCheckbox", "Sound", 441, 311, 67, 1, box, true,
+    TubeSoundCheckbox = b.check("TubeSoundCheckbox", "Sound", 441, 311, 67, 1, box,
                                 "Enable vibrator sound feature on equipped radios");
-    TubeEnableCheckbox = b.check("TubeEnableCheckbox", "Enable", 328, 312, 67, 0, box, true,
+    TubeEnableCheckbox = b.check("TubeEnableCheckbox", "Enable", 328, 312, 67, 0, box,
                                  "Enable Tube Emulation feature on equipped radios");
 
     LoudnessBox = b.box("LoudnessBox", "Loudness/EQ", 20, 37, 258, 243, 17, "Loudness/EQ settings");
     box = LoudnessBox;
-    BassSlider = b.slider("BassSlider", 114, 155, 1, box, -10, 10, 0, "Set Bass gain +/-10dB");
+    BassSlider = b.slider("BassSlider", 114, 155, 1, box, -10, 10, "Set Bass gain +/-10dB");
     BassLabel = b.label("BassLabel", "Bass", 40, 158, 71, 20, 2, box);
-    MidSlider = b.slider("MidSlider", 114, 123, 3, box, -10, 10, 0, "Set Mid gain +/-10dB");
-    MidLevel = b.label("MidLevel", "0dB", 234, 126, 34, 20, 5, box);
-    BassLevel = b.label("BassLevel", "0dB", 234, 158, 34, 20, 6, box);
+    MidSlider = b.slider("MidSlider", 114, 123, 3, box, -10, 10, "Set Mid gain +/-10dB");
+    MidLevel = b.label("MidLevel", "", 234, 126, 34, 20, 5, box);
+    BassLevel = b.label("BassLevel", "", 234, 158, 34, 20, 6, box);
     MidLabel = b.label("MidLabel", "Mid", 40, 126, 71, 20, 4, box);
     TrebleLabel = b.label("TrebleLabel", "Treble", 40, 93, 71, 20, 7, box);
     LoudnessLabel = b.label("LoudnessLabel", "Loudness", 40, 192, 71, 20, 8, box);
     SubwooferLabel = b.label("SubwooferLabel", "Subwoofer", 40, 225, 71, 20, 9, box);
     XoverLabel = b.label("XoverLabel", "Crossover", 40, 256, 71, 20, 10, box);
-    TrebleLevel = b.label("TrebleLevel", "0dB", 234, 93, 34, 20, 11, box);
-    LoudnessLevel = b.label("LoudnessLevel", "12dB", 234, 192, 34, 20, 12, box);
-    SubwooferLevel = b.label("SubwooferLevel", "0dB", 234, 225, 34, 20, 13, box);
+    TrebleLevel = b.label("TrebleLevel", "", 234, 93, 34, 20, 11, box);
+    LoudnessLevel = b.label("LoudnessLevel", "", 234, 192, 34, 20, 12, box);
+    SubwooferLevel = b.label("SubwooferLevel", "", 234, 225, 34, 20, 13, box);
     XoverSelector = b.popup("XoverSelector", 123, 256, 80, 14, box,
                             {QStringLiteral("55Hz"), QStringLiteral("85Hz"), QStringLiteral("120Hz"),
                              QStringLiteral("160Hz")},
                             "Select Subwoofer Crossover frequency");
-    TrebleSlider = b.slider("TrebleSlider", 114, 90, 15, box, -10, 10, 0, "Set Treble gain +/-10dB");
-    LoudnessSlider = b.slider("LoudnessSlider", 114, 189, 16, box, 0, 15, 12, "Set Loudness gain 0-15dB");
-    SubwooferSlider = b.slider("SubwooferSlider", 114, 222, 17, box, -10, 10, 0,
+    TrebleSlider = b.slider("TrebleSlider", 114, 90, 15, box, -10, 10, "Set Treble gain +/-10dB");
+    LoudnessSlider = b.slider("LoudnessSlider", 114, 189, 16, box, 0, 15, "Set Loudness gain 0-15dB");
+    SubwooferSlider = b.slider("SubwooferSlider", 114, 222, 17, box, -10, 10,
                                "Set Subwoofer gain +/-10dB");
     LoundessSelector = b.popup("LoundessSelector", 95, 61, 135, 18, box,
                                {QStringLiteral("Loudness/EQ Off"), QStringLiteral("Loudness On"),
@@ -109,37 +104,36 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     HDRadioBox = b.box("HDRadioBox", "HD™ Radio", 22, 288, 258, 52, 18,
                        "Enable/Disable HD™ Radio feature on equiped radios");
     box = HDRadioBox;
-    HDAMCheckbox = b.check("HDAMCheckbox", "AM Enable", 154, 311, 100, 0, box, true,
+    HDAMCheckbox = b.check("HDAMCheckbox", "AM Enable", 154, 311, 100, 0, box,
                            "Enable AM HD™ mode on equipped radios");
-    HDFMCheckbox = b.check("HDFMCheckbox", "FM Enable", 42, 311, 86, 1, box, true,
+    HDFMCheckbox = b.check("HDFMCheckbox", "FM Enable", 42, 311, 86, 1, box,
                            "Enable FM HD™ mode on equipped radios");
 
     AutoVolumeBox = b.box("AutoVolumeBox", "Auto Volume", 290, 228, 258, 52, 19,
                           "Auto Volume is available on specially equiped radios");
     box = AutoVolumeBox;
-    AutoVolCheckbox = b.check("AutoVolCheckbox", "Enable", 303, 252, 63, 0, box, false,
+    AutoVolCheckbox = b.check("AutoVolCheckbox", "Enable", 303, 252, 63, 0, box,
                               "Enable Auto-Volume on equipped radios");
-    AutoVolSlider = b.slider("AutoVolSlider", 378, 249, 1, box, 20, 60, 26,
+    AutoVolSlider = b.slider("AutoVolSlider", 378, 249, 1, box, 20, 60,
                              "Set Auto-Volume gain 20-60% on euqipped radios");
-    AutoVolSlider->setEnabled(false);
     // Wider than the design's 34, which cuts the "%" off at the default font.
-    AutoVolLevel = b.label("AutoVolLevel", "+26%", 498, 252, 40, 19, 2, box);
+    AutoVolLevel = b.label("AutoVolLevel", "", 498, 252, 40, 19, 2, box);
 
     DABButton = b.button("DABButton", "DAB Setings", 303, 10, 105, 20, "Goto DAB Settings Panel");
-    DABButton->setVisible(false);
+    DABButton->setVisible(false);   // until a radio with a DAB receiver is loaded
 
     ResetRadioBox = b.box("ResetRadioBox", "Factory Reset", 20, 348, 258, 52, 21,
                           "Select to set QMX and Bluetooth modules back to factory settings");
     box = ResetRadioBox;
-    BTResetCheckbox = b.check("BTResetCheckbox", "Bluetooth Reset", 152, 371, 120, 0, box, false,
+    BTResetCheckbox = b.check("BTResetCheckbox", "Bluetooth Reset", 152, 371, 120, 0, box,
                               "Reset Bluetooth to factory defaults");
     BTResetCheckbox->setEnabled(false);
-    QMXResetCheckbox = b.check("QMXResetCheckbox", "QMX Reset", 40, 371, 86, 1, box, false,
+    QMXResetCheckbox = b.check("QMXResetCheckbox", "QMX Reset", 40, 371, 86, 1, box,
                                "Reset QMX to factory defaults");
     QMXResetCheckbox->setEnabled(false);
 
     PathLabel = b.label("PathLabel", "No .CFG file loaded", 20, 481, 526, 18, 22);
-    PathLabel->setAlignment(Qt::AlignCenter);
+    setInfoLineStyle(PathLabel);
 
     USBPlaybackBox = b.box("USBPlaybackBox", "USB Playback Mode", 348, 408, 200, 52, 23, nullptr);
     USBModeRadioGroup = b.radios("USBModeRadioGroup", 366, 431, 171, 0, USBPlaybackBox,
@@ -202,6 +196,123 @@ void Container_Basic::BindHandlers()
     connect(InfoButton1, &QPushButton::clicked, this, &Container_Basic::InfoButton1_Pressed);
 }
 
+// ---------------------------------------------------------------- values
+
+void Container_Basic::showSettings(const BasicSettings &settings, const BasicAvailability &availability)
+{
+    setSettings(settings);
+    BalanceSlider->setEnabled(availability.balance);
+    FaderSlider->setEnabled(availability.fader);
+    ToneSlider->setEnabled(availability.tone);
+    for (QWidget *control : {static_cast<QWidget *>(TubeEnableCheckbox), static_cast<QWidget *>(TubeSoundCheckbox)})
+        control->setEnabled(availability.tube);
+    setCaptionBold(TubeEmulationBox, availability.tube);
+    HDFMCheckbox->setEnabled(availability.hd);
+    HDAMCheckbox->setEnabled(availability.hd);
+    setCaptionBold(HDRadioBox, availability.hd);
+    setCaptionBold(VirtualControlsLimitRadioGroup, availability.limit);
+    VirtualControlsLimitRadioGroup->setEnabled(availability.limit);
+    setCaptionBold(StatusLEDBox, availability.led);
+    StatusLEDRadioGroup->setEnabled(availability.led);
+}
+
+void Container_Basic::setSettings(const BasicSettings &settings)
+{
+    LoundessSelector->setCurrentIndex(settings.loudnessRow);
+    TrebleSlider->setValue(settings.treble);
+    MidSlider->setValue(settings.mid);
+    BassSlider->setValue(settings.bass);
+    LoudnessSlider->setValue(settings.loudness);
+    SubwooferSlider->setValue(settings.subwoofer);
+    XoverSelector->setCurrentIndex(settings.xoverRow);
+    HDFMCheckbox->setChecked(settings.hdFm);
+    HDAMCheckbox->setChecked(settings.hdAm);
+    BalanceSlider->setValue(settings.balance);
+    FaderSlider->setValue(settings.fader);
+    ToneSlider->setValue(settings.tone);
+    AutoVolCheckbox->setChecked(settings.autoVolOn);
+    AutoVolSlider->setValue(settings.autoVol);
+    TubeEnableCheckbox->setChecked(settings.tubeEnable);
+    TubeSoundCheckbox->setChecked(settings.tubeSound);
+    VirtualControlsLimitRadioGroup->setSelectedIndex(settings.limitRow);
+    StatusLEDRadioGroup->setSelectedIndex(settings.ledRow);
+    refreshLevelLabels();
+}
+
+BasicSettings Container_Basic::settings() const
+{
+    BasicSettings settings;
+    settings.loudnessRow = LoundessSelector->currentIndex();
+    settings.treble = TrebleSlider->value();
+    settings.mid = MidSlider->value();
+    settings.bass = BassSlider->value();
+    settings.loudness = LoudnessSlider->value();
+    settings.subwoofer = SubwooferSlider->value();
+    settings.xoverRow = XoverSelector->currentIndex();
+    settings.hdFm = HDFMCheckbox->isChecked();
+    settings.hdAm = HDAMCheckbox->isChecked();
+    settings.balance = BalanceSlider->value();
+    settings.fader = FaderSlider->value();
+    settings.tone = ToneSlider->value();
+    settings.autoVolOn = AutoVolCheckbox->isChecked();
+    settings.autoVol = AutoVolSlider->value();
+    settings.tubeEnable = TubeEnableCheckbox->isChecked();
+    settings.tubeSound = TubeSoundCheckbox->isChecked();
+    settings.limitRow = VirtualControlsLimitRadioGroup->selectedIndex();
+    settings.ledRow = StatusLEDRadioGroup->selectedIndex();
+    return settings;
+}
+
+void Container_Basic::clearResetRequests()
+{
+    QMXResetCheckbox->setChecked(false);
+    BTResetCheckbox->setChecked(false);
+}
+
+void Container_Basic::setResetRequestsEnabled(bool qmxReset, bool btReset)
+{
+    QMXResetCheckbox->setEnabled(qmxReset);
+    BTResetCheckbox->setEnabled(btReset);
+}
+
+bool Container_Basic::qmxResetRequested() const { return QMXResetCheckbox->isChecked(); }
+
+bool Container_Basic::btResetRequested() const { return BTResetCheckbox->isChecked(); }
+
+void Container_Basic::showDeviceName(const QString &name, bool editable)
+{
+    WPXDeviceNameText->setText(name);
+    WPXDeviceNameText->setEnabled(editable);
+    setCaptionBold(WPXDeviceNameBox, editable);
+}
+
+void Container_Basic::restoreDeviceName(const QString &name) { WPXDeviceNameText->setText(name); }
+
+QString Container_Basic::deviceName() const { return WPXDeviceNameText->text(); }
+
+int Container_Basic::usbModeSelection() const { return USBModeRadioGroup->selectedIndex(); }
+
+void Container_Basic::setUsbModeSelection(int row) { USBModeRadioGroup->setSelectedIndex(row); }
+
+void Container_Basic::showFileLines(const QString &versionLine, const QString &path)
+{
+    setInfoLineStyle(Versions);
+    Versions->setText(versionLine);
+    PathLabel->setText(path);
+}
+
+void Container_Basic::setDabPageAvailable(bool available)
+{
+    if (available)
+        setFocus();
+    DABButton->setVisible(available);
+    InfoButton1->move(available ? 158 : 231, InfoButton1->y());
+}
+
+void Container_Basic::parkFocus() { DummyTextFocus->setFocus(); }
+
+// ---------------------------------------------------------------- handlers
+
 void Container_Basic::refreshLevelLabels()
 {
     FaderSlider_ValueChanged();
@@ -218,19 +329,18 @@ void Container_Basic::refreshLevelLabels()
 
 void Container_Basic::FaderSlider_ValueChanged()
 {
-    FaderLevel->setText(balanceFaderText(levelAt(app().gBalFadKtbl, FaderSlider->value()), QLatin1Char('F')));
+    FaderLevel->setText(balanceFaderText(levelAt(m_balFadTable, FaderSlider->value()), QLatin1Char('F')));
 }
 
 void Container_Basic::BalanceSlider_ValueChanged()
 {
-    BalanceLevel->setText(
-        balanceFaderText(levelAt(app().gBalFadKtbl, BalanceSlider->value()), QLatin1Char('L')));
+    BalanceLevel->setText(balanceFaderText(levelAt(m_balFadTable, BalanceSlider->value()), QLatin1Char('L')));
 }
 
 void Container_Basic::ToneSlider_ValueChanged()
 {
     const int position = ToneSlider->value();
-    ToneLevel->setText(toneText(levelAt(app().gTonKtbl, position), position));
+    ToneLevel->setText(toneText(levelAt(m_toneTable, position), position));
 }
 
 void Container_Basic::BassSlider_ValueChanged() { BassLevel->setText(decibelText(BassSlider->value())); }
@@ -258,38 +368,22 @@ void Container_Basic::AutoVolCheckbox_ValueChanged()
 
 void Container_Basic::AutoVolSlider_ValueChanged() { AutoVolLevel->setText(percentText(AutoVolSlider->value())); }
 
-void Container_Basic::DABButton_Pressed() { MainWindow::instance().SetPagePanel(MainWindow::PageDAB); }
+void Container_Basic::DABButton_Pressed() { emit pageRequested(pages::PageDAB); }
 
-void Container_Basic::InfoButton1_Pressed() { MainWindow::instance().SetPagePanel(MainWindow::PageInfo); }
+void Container_Basic::InfoButton1_Pressed() { emit pageRequested(pages::PageInfo); }
 
 void Container_Basic::QMXResetCheckbox_ValueChanged()
 {
-    confirmReset(QMXResetCheckbox, QStringLiteral("CAUTION! This will reset QMX back to factory defaults."));
+    confirmRequest(QMXResetCheckbox, QStringLiteral("CAUTION! This will reset QMX back to factory defaults."),
+                   kResetExplanation);
 }
 
 void Container_Basic::BTResetCheckbox_ValueChanged()
 {
-    confirmReset(BTResetCheckbox,
-                 QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. All pairings "
-                                "will be erased!"));
+    confirmRequest(BTResetCheckbox,
+                   QStringLiteral("CAUTION! This will reset Bluetooth back to factory defaults. All pairings "
+                                  "will be erased!"),
+                   kResetExplanation);
 }
 
-void Container_Basic::WPXDeviceNameText_TextChanged()
-{
-    if (app().gWPXNameChange)
-        return;
-    if (CautionConfirm(QStringLiteral("Changing the WPX device name requires repairing all Bluetooth "
-                                      "devices for new name to be displayed"),
-                       QString(), false))
-        app().gWPXNameChange = true;
-    else
-        RestoreDeviceName();
-}
-
-void Container_Basic::RestoreDeviceName()
-{
-    App &state = app();
-    state.gWPXNameChange = true;
-    WPXDeviceNameText->setText(cfg::deviceName(state.gRawFileData, state.gCFGwithWPXNameOffset));
-    state.gWPXNameChange = false;
-}
+void Container_Basic::WPXDeviceNameText_TextChanged() { emit deviceNameEdited(); }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "panels/ui/PanelControls.h"
+#include "app/ConfigTypes.h"
+#include "panels/basic/BasicSettings.h"
 #include "panels/basic/ui/DeviceNameField.h"
+#include "panels/ui/PanelControls.h"
+#include "panels/ui/PanelPage.h"
 
 #include <QWidget>
 
@@ -15,14 +18,52 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 
-// The Basic page: the controls are themselves the store of the basic settings.
-// Group boxes hold no children; their members lie over them on the page, so a
-// group box's font touches only its caption (see setCaptionBold).
-class Container_Basic : public QWidget {
+// The Basic page. Its controls are the store of the basic settings, spoken
+// to in values: the window shows a loaded radio's settings and reads them
+// back for a save. Group boxes hold no children; their members lie over them
+// on the page, so a group box's font touches only its caption (see
+// setCaptionBold).
+class Container_Basic : public PanelPage {
     Q_OBJECT
 public:
     explicit Container_Basic(QWidget *parent = nullptr);
 
+    // A loaded radio's settings, with the controls it can use enabled.
+    void showSettings(const BasicSettings &settings, const BasicAvailability &availability);
+    // The values alone; enabled states stay as they are.
+    void setSettings(const BasicSettings &settings);
+    BasicSettings settings() const;
+
+    // Both factory-reset boxes unchecked, asking nothing.
+    void clearResetRequests();
+    void setResetRequestsEnabled(bool qmxReset, bool btReset);
+    bool qmxResetRequested() const;
+    bool btResetRequested() const;
+
+    // A device name set by the program, kept exactly; editable only when the
+    // radio's module carries one.
+    void showDeviceName(const QString &name, bool editable);
+    // Puts a name back without changing whether it can be edited.
+    void restoreDeviceName(const QString &name);
+    QString deviceName() const;
+
+    // USB playback mode row: -1 none, 0 random, 1 sequential.
+    int usbModeSelection() const;
+    void setUsbModeSelection(int row);
+
+    void showFileLines(const QString &versionLine, const QString &path);
+    // The DAB button shows only for a radio with a DAB receiver; the Info
+    // button moves into the place it leaves.
+    void setDabPageAvailable(bool available);
+    // Gives the keyboard focus to the page's zero-size field, so that no
+    // visible control holds it after a page change.
+    void parkFocus();
+
+signals:
+    // The person edited the device name.
+    void deviceNameEdited();
+
+private:
     // Controls in creation order.
     QGroupBox *VirtualControlsBox = nullptr;
     QSlider *FaderSlider = nullptr;
@@ -82,8 +123,8 @@ public:
 
     // Rewrites the nine level labels and the enabled state of the
     // automatic-volume slider and label from the current values. The change
-    // handlers keep them in step with every value change; call this after
-    // setting values with signals blocked.
+    // handlers keep them in step with every value change; a value set equal
+    // to the one shown raises no change signal, so settings go through here.
     void refreshLevelLabels();
 
     // Change handlers: level labels and automatic volume.
@@ -105,9 +146,9 @@ public:
     void WPXDeviceNameText_TextChanged();
     void InfoButton1_Pressed();
 
-private:
     void CreateControls(std::vector<TabPlace> &tabs);
     void BindHandlers();
-    // Puts the device name stored in the configuration image back.
-    void RestoreDeviceName();
+
+    LevelTable m_balFadTable;
+    LevelTable m_toneTable;
 };

@@ -1,7 +1,5 @@
 #include "panels/info/ui/Container_Info.h"
 
-#include "app/ui/MainWindow.h"
-#include "app/ui/PageDrop.h"
 #include "app/ui/Ui.h"
 #include "panels/ui/PanelControls.h"
 
@@ -10,16 +8,16 @@
 #include <QPushButton>
 #include <QUrl>
 
-Container_Info::Container_Info(QWidget *parent) : QWidget(parent)
+Container_Info::Container_Info(QWidget *parent) : PanelPage(parent)
 {
-    setMinimumSize(MainWindow::kPageWidth, MainWindow::kPageHeight);
+    setMinimumSize(pages::kPageWidth, pages::kPageHeight);
     setFocusPolicy(Qt::NoFocus);
     std::vector<TabPlace> tabs;
     CreateControls(tabs);
     applyTabOrder(tabs);
     connect(BasicButton, &QPushButton::clicked, this, &Container_Info::BasicButton_Pressed);
     connect(ManualsButton, &QPushButton::clicked, this, &Container_Info::ManualsButton_Pressed);
-    acceptCfgDrops(this);
+    acceptCfgDrops();
 }
 
 void Container_Info::CreateControls(std::vector<TabPlace> &tabs)
@@ -74,14 +72,21 @@ void Container_Info::CreateControls(std::vector<TabPlace> &tabs)
     InfoDABText1 = label("InfoDABText1", "", 347, 208, 145);
 
     PathLabel = b.label("PathLabel", "No .CFG file loaded", 20, 481, 526, 18, 4);
-    PathLabel->setAlignment(Qt::AlignCenter);
+    setInfoLineStyle(PathLabel);
     Versions = b.label("Versions", "", 58, 463, 450, 18, 5);
 
     ManualsButton =
         b.button("ManualsButton", "User Manuals", 223, 423, 120, 6, "Link to User Manuals on Website");
 }
 
-void Container_Info::BasicButton_Pressed() { MainWindow::instance().SetPagePanel(MainWindow::PageBasic); }
+void Container_Info::showFileLines(const QString &versionLine, const QString &path)
+{
+    setInfoLineStyle(Versions);
+    Versions->setText(versionLine);
+    PathLabel->setText(path);
+}
+
+void Container_Info::BasicButton_Pressed() { emit pageRequested(pages::PageBasic); }
 
 // Whether a browser opens or not, the program carries on.
 void Container_Info::ManualsButton_Pressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/ui/PanelControls.h"
+#include "panels/ui/PanelPage.h"
 
 #include <QWidget>
 
@@ -13,14 +14,17 @@ class QPushButton;
 // The maker's user-manuals page, opened from the Info page.
 inline constexpr const char *kUserManualsUrl = "https://www.zantordesign.com/user-manuals";
 
-// The read-only summary of the radio. Its value labels are written from
-// outside (the reader and the setup refresh); group boxes hold no children,
-// their members lie over them.
-class Container_Info : public QWidget {
+// The read-only summary of the radio, shown from values the window hands it
+// (the loaded file's lines, the radio's status texts); group boxes hold no
+// children, their members lie over them.
+class Container_Info : public PanelPage {
     Q_OBJECT
 public:
     explicit Container_Info(QWidget *parent = nullptr);
 
+    void showFileLines(const QString &versionLine, const QString &path);
+
+private:
     // Controls in creation order.
     QPushButton *BasicButton = nullptr;
     QGroupBox *InfoSpkrsBox = nullptr;
@@ -60,7 +64,5 @@ public:
 
     void BasicButton_Pressed();
     void ManualsButton_Pressed();
-
-private:
     void CreateControls(std::vector<TabPlace> &tabs);
 };

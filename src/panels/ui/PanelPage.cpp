@@ -1,14 +1,12 @@
-#include "app/ui/PageDrop.h"
+#include "panels/ui/PanelPage.h"
 
 #include "app/CfgFileName.h"
-#include "app/ui/MainWindow.h"
 #include "app/ui/Ui.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-#include <QWidget>
 
 bool dragCarriesLocalFile(const QMimeData *mime)
 {
@@ -22,21 +20,25 @@ std::optional<QString> droppedFile(const QMimeData *mime)
     return mime->urls().first().toLocalFile();
 }
 
-void handleDroppedFile(const std::optional<QString> &file)
+void handleDroppedFile(const std::optional<QString> &file, const std::function<void(const QString &)> &open)
 {
     if (!file)
         return;
     if (IsCfgFileName(*file))
-        MainWindow::instance().OpenCFGFile(file);
+        open(*file);
     else
         ui().beep();
 }
 
 namespace {
 
+// Also sees drops on the page's children that take none themselves.
 class DropFilter final : public QObject {
 public:
-    using QObject::QObject;
+    DropFilter(PanelPage *page, std::function<void(const QString &)> open)
+        : QObject(page), m_open(std::move(open))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -55,19 +57,24 @@ protected:
             auto *drop = static_cast<QDropEvent *>(event);
             const auto file = droppedFile(drop->mimeData());
             drop->acceptProposedAction();
-            handleDroppedFile(file);
+            handleDroppedFile(file, m_open);
             return true;
         }
         default:
             return QObject::eventFilter(watched, event);
         }
     }
+
+private:
+    std::function<void(const QString &)> m_open;
 };
 
 } // namespace
 
-void acceptCfgDrops(QWidget *page)
+PanelPage::PanelPage(QWidget *parent) : QWidget(parent) {}
+
+void PanelPage::acceptCfgDrops()
 {
-    page->setAcceptDrops(true);
-    page->installEventFilter(new DropFilter(page));
+    setAcceptDrops(true);
+    installEventFilter(new DropFilter(this, [this](const QString &path) { emit cfgFileDropped(path); }));
 }

@@ -1,5 +1,0 @@
-#include "app/ui/MainWindow.h"
-
-void MainWindow::UpdateSetupPanel()
-{
-}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+
+// The pages of the window's page panel, in their order, and the size of the
+// page area.
+namespace pages {
+enum Page { PageBasic = 0, PageDAB = 1, PageSetup = 2, PageInfo = 3 };
+inline constexpr int kPageWidth = 566;
+inline constexpr int kPageHeight = 510;
+} // namespace pages
+
+// A drag is offered when its first item is a local file, whatever its name.
+bool dragCarriesLocalFile(const QMimeData *mime);
+// The first local file of a drop, if any.
+std::optional<QString> droppedFile(const QMimeData *mime);
+// Hands an accepted configuration file to `open`, beeps at a refused one,
+// ignores a drop without a file.
+void handleDroppedFile(const std::optional<QString> &file, const std::function<void(const QString &)> &open);
+
+// What the four pages of the window share. A page never calls back into the
+// window: it asks for another page and hands over a dropped configuration
+// file by signal, and the window answers.
+class PanelPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelPage(QWidget *parent = nullptr);
+
+signals:
+    // The person asked for page `page` (a MainWindow::Page).
+    void pageRequested(int page);
+    // A configuration file was dropped on the page.
+    void cfgFileDropped(const QString &path);
+
+protected:
+    // From now on the page takes file drops: a configuration file is
+    // reported by cfgFileDropped, any other file beeps.
+    void acceptCfgDrops();
+};
