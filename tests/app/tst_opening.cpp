@@ -45,12 +45,13 @@ private slots:
     void typeGroupNamesItsTypeBeforeRegistration()
     {
         QVERIFY(!ZantorTypeGroup::ZantorCfg());
-        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
         ZantorTypeGroup::_Initialize();
         ZantorTypeGroup::_Initialize();
         QCOMPARE(ZantorTypeGroup::allFileTypes().size(), 1);
         QCOMPARE(ZantorTypeGroup::ZantorCfg()->extensions, QStringList({".cfg"}));
-        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+        QCOMPARE(ZantorTypeGroup::ZantorCfg()->name, ZantorTypeGroup::All());
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
     }
 
     void openingStartsFromBlankState()

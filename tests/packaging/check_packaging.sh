@@ -13,7 +13,7 @@ if ! command -v desktop-file-validate >/dev/null || ! command -v update-mime-dat
 fi
 desktop-file-validate "$source_dir/packaging/qmx-configurator.desktop"
 grep -qx 'Exec=qmx-configurator %F' "$source_dir/packaging/qmx-configurator.desktop"
-grep -qx 'MimeType=application/cfg;' "$source_dir/packaging/qmx-configurator.desktop"
+grep -qx 'MimeType=application/x-zantor-qmx-cfg;' "$source_dir/packaging/qmx-configurator.desktop"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,8 +22,8 @@ mkdir -p "$work/mime/packages"
 cp "$source_dir/packaging/qmx-configurator.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" 2>/dev/null
 # The radio's file name outweighs any *.cfg type; the extension alone is weak.
-grep -qx '90:application/cfg:~qk_qmx.cfg' "$work/mime/globs2"
-grep -qx '10:application/cfg:\*.cfg' "$work/mime/globs2"
+grep -qx '90:application/x-zantor-qmx-cfg:~qk_qmx.cfg' "$work/mime/globs2"
+grep -qx '10:application/x-zantor-qmx-cfg:\*.cfg' "$work/mime/globs2"
 
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
 test -x "$work/root/usr/bin/qmx-configurator"
