@@ -15,6 +15,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(AppInfo::kAppName);
     setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
+    setDesktopFileName(AppInfo::kDesktopId);
     watchLetterKeys();
 }
 

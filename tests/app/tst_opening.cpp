@@ -54,6 +54,13 @@ private slots:
         QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
     }
 
+    void desktopKnowsTheProgramByItsEntry()
+    {
+        // The desktop finds the entry, and through it the icon, by this name.
+        const QString packaging = QStringLiteral(QMX_SOURCE_DIR "/packaging/");
+        QVERIFY(QFile::exists(packaging + app().desktopFileName() + ".desktop"));
+    }
+
     void openingStartsFromBlankState()
     {
         ScriptedUi scripted;
