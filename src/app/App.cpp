@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppIcon.h"
 #include "app/AppInfo.h"
 #include "app/CfgFileName.h"
 #include "app/KeyState.h"
@@ -16,6 +17,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
     setDesktopFileName(AppInfo::kDesktopId);
+    setWindowIcon(appIcon());
     watchLetterKeys();
 }
 

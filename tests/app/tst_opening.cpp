@@ -54,11 +54,14 @@ private slots:
         QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
     }
 
-    void desktopKnowsTheProgramByItsEntry()
+    void programNamesItsEntryAndCarriesItsIcon()
     {
         // The desktop finds the entry, and through it the icon, by this name.
         const QString packaging = QStringLiteral(QMX_SOURCE_DIR "/packaging/");
         QVERIFY(QFile::exists(packaging + app().desktopFileName() + ".desktop"));
+        // Small sizes for title bars, large ones for task switchers.
+        const QList<QSize> sizes = app().windowIcon().availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)), qPrintable(QDebug::toString(sizes)));
     }
 
     void openingStartsFromBlankState()
