@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the desktop learns of the program (the desktop entry, its
-# icon and the file type) and that `cmake --install` puts exactly these
-# files in place. Exit 77: a desktop tool is missing (skipped), but not in
-# CI, whose scripts install them.
+# icon, the AppStream metainfo and the file type) and that `cmake --install`
+# puts exactly these files in place. Exit 77: a desktop tool is missing
+# (skipped), but not in CI, whose scripts install them.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -10,7 +10,7 @@ build_dir=$2
 app_id=com.zantordesign.QmxConfigurator
 type=application/x-zantor-qmx-cfg
 
-for tool in desktop-file-validate update-mime-database update-desktop-database; do
+for tool in desktop-file-validate update-mime-database update-desktop-database appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
         [ -n "${CI:-}" ] && { echo "FAIL: $tool not found"; exit 1; }
         echo "$tool not found: skipped"
@@ -31,6 +31,7 @@ sizes=(16x16 32x32 48x48 64x64 128x128 256x256)
     echo "share/applications/$app_id.desktop"
     for size in "${sizes[@]}"; do echo "share/icons/hicolor/$size/apps/$app_id.png"; done
     echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+    echo "share/metainfo/$app_id.metainfo.xml"
     echo share/mime/packages/qmx-configurator.xml
 } | LC_ALL=C sort >"$work/expected"
 (cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/installed"
@@ -53,6 +54,14 @@ for size in "${sizes[@]}"; do
         awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
     [ "$actual" = "$size" ] || fail "$size icon is $actual"
 done
+
+# Software centres list the program by its metainfo; validating the tree
+# also finds the desktop entry it launches.
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+appstreamcli validate-tree --no-net "$work/root"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "metainfo file type"
 
 # Installed straight into a prefix, the install refreshes its databases:
 # the radio's file name outweighs any *.cfg type, the extension alone is
