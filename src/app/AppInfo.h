@@ -6,6 +6,9 @@
 namespace AppInfo {
 // The application name; it also names the preferences folder and file.
 inline const QString kAppName = QStringLiteral("Zantor_QMX_Configurator");
+// Names the installed desktop entry, so that the desktop can tie the
+// window to it (its name and icon) where it goes by the entry's name.
+inline const QString kDesktopId = QStringLiteral("com.zantordesign.QmxConfigurator");
 // The About box shows the version text and the rights notice.
 inline const QString kVersionText = QStringLiteral(QMX_VERSION);
 inline const QString kRightsNotice = QStringLiteral("Copyright \u00A9 Zantor Design. All rights reserved.");

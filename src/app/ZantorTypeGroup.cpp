@@ -3,7 +3,8 @@
 namespace ZantorTypeGroup {
 
 namespace {
-const QString kGroupTypeName = QStringLiteral("application/cfg");
+// An unregistered type takes a vendor x- name that no other program claims.
+const QString kGroupTypeName = QStringLiteral("application/x-zantor-qmx-cfg");
 
 QList<FileType> &types()
 {

@@ -46,12 +46,23 @@ private slots:
     void typeGroupNamesItsTypeBeforeRegistration()
     {
         QVERIFY(!ZantorTypeGroup::ZantorCfg());
-        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
         ZantorTypeGroup::_Initialize();
         ZantorTypeGroup::_Initialize();
         QCOMPARE(ZantorTypeGroup::allFileTypes().size(), 1);
         QCOMPARE(ZantorTypeGroup::ZantorCfg()->extensions, QStringList({".cfg"}));
-        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/cfg"));
+        QCOMPARE(ZantorTypeGroup::ZantorCfg()->name, ZantorTypeGroup::All());
+        QCOMPARE(ZantorTypeGroup::All(), QStringLiteral("application/x-zantor-qmx-cfg"));
+    }
+
+    void programNamesItsEntryAndCarriesItsIcon()
+    {
+        // The desktop finds the entry, and through it the icon, by this name.
+        const QString packaging = QStringLiteral(QMX_SOURCE_DIR "/packaging/");
+        QVERIFY(QFile::exists(packaging + app().desktopFileName() + ".desktop"));
+        // Small sizes for title bars, large ones for task switchers.
+        const QList<QSize> sizes = app().windowIcon().availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)), qPrintable(QDebug::toString(sizes)));
     }
 
     void openingStartsFromBlankState()

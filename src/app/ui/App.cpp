@@ -1,5 +1,6 @@
 #include "app/ui/App.h"
 
+#include "app/ui/AppIcon.h"
 #include "app/AppInfo.h"
 #include "app/CfgFileName.h"
 #include "app/ui/KeyState.h"
@@ -15,6 +16,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(AppInfo::kAppName);
     setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
+    setDesktopFileName(AppInfo::kDesktopId);
+    setWindowIcon(appIcon());
     watchLetterKeys();
 }
 
