@@ -4,6 +4,8 @@
 #include "cfgfile/CfgLayout.h"
 #include "cfgfile/DabItems.h"
 #include "dab/DabTables.h"
+#include "setup/ByteEntry.h"
+#include "setup/FirmwareGates.h"
 
 #include <QList>
 
@@ -155,14 +157,6 @@ void appendReset(Buffer &buffer, const BuildInput &input)
     buffer.keep();
 }
 
-// Tuner steps of a frequency in kHz, truncated.
-std::uint32_t calibrationCount(std::uint32_t kHz, int freqConversion)
-{
-    if (freqConversion <= 0)
-        return 0;
-    return static_cast<std::uint32_t>((std::uint64_t(kHz) * 128 + 127) / std::uint64_t(freqConversion));
-}
-
 // Returns true when the kept record would send a reversed calibration span.
 bool appendSetup(Buffer &buffer, const BuildInput &input)
 {
@@ -187,14 +181,13 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         }
     }
 
-    const bool gate = input.fver[1] > 0 || input.fver[0] >= 15;
     bool reversed = false;
-    if (gate) {
+    if (setup::LOCalibrationGate(input.fver)) {
         const std::uint32_t low = s[8] + 256u * s[9];
         const std::uint32_t high = s[10] + 256u * s[11];
         reversed = high < low;
-        const std::uint32_t lowCount = calibrationCount(low, input.freqConversion);
-        const std::uint32_t spanCount = calibrationCount(high - low, input.freqConversion);
+        const std::uint32_t lowCount = setup::calibrationSteps(low, input.freqConversion);
+        const std::uint32_t spanCount = setup::calibrationSteps(high - low, input.freqConversion);
         buffer.append(lowCount);
         buffer.append(lowCount >> 8);
         buffer.append(spanCount);
