@@ -2,6 +2,7 @@
 
 #include "cfgfile/CfgLayout.h"
 #include "setup/FirmwareGates.h"
+#include "setup/SetupLayout.h"
 
 namespace setup {
 
@@ -71,11 +72,14 @@ std::optional<std::uint8_t> committedByte(int field, QStringView text, const Ver
             return std::nullopt;
         value = ((value << 4) | unsigned(digit)) & 0xFF;
     }
-    const int setupByte = field - 1;
-    if (setupByte == 2 && !LOCalibrationGate(fver))
-        value = (value & 0x3F) | (image[cfg::kSetupBlock + 2] & 0xC0);
-    else if (setupByte == 4)
-        value = (value & 0x0F) | (image[cfg::kSetupBlock + 4] & 0xF0);
+    // Bits the radio owns come from its own copy of the block.
+    const auto fromRadio = [&](std::uint8_t radioBits) {
+        value = (value & ~radioBits) | (image[cfg::kSetupBlock + field - 1] & radioBits);
+    };
+    if (field - 1 == LOCBit.byte && !LOCalibrationGate(fver))
+        fromRadio(LOCBit.mask | LOLBit.mask);
+    else if (field - 1 == AmpStatusBits.byte)
+        fromRadio(AmpStatusBits.mask);
     return static_cast<std::uint8_t>(value);
 }
 
