@@ -2,6 +2,7 @@
 
 #include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
+#include "setup/SetupLayout.h"
 
 #include <QFileInfo>
 
@@ -101,6 +102,7 @@ QString versionLine(const RawImage &image)
 BasicFill decodeBasic(const RawImage &image, int cfgVersion)
 {
     using namespace basic;
+    using namespace setup;
     const std::uint8_t *block = image.data() + kBasicBlock;
     const std::uint8_t userFlags = block[FlagsByte];
     const std::uint8_t status = image[kStatusFlags];
@@ -119,29 +121,29 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
     fill.subwoofer = -(sub + 1);
     fill.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
 
-    fill.balanceEnabled = (setup[0] & 0x10) && (status & 0x04);
+    fill.balanceEnabled = isSet(setup, BalDetBit) && (status & 0x04);
     fill.balance = fill.balanceEnabled ? block[BalanceByte] ^ kLevelXor : 128;
-    fill.faderEnabled = (setup[0] & 0x40) && (status & 0x08);
+    fill.faderEnabled = isSet(setup, FadDetBit) && (status & 0x08);
     fill.fader = fill.faderEnabled ? block[FaderByte] ^ kLevelXor : 128;
-    fill.toneEnabled = (setup[1] & 0x40) == 0;
+    fill.toneEnabled = !isSet(setup, ToneDetBit);
     fill.tone = fill.toneEnabled ? block[ToneByte] ^ kLevelXor : 128;
 
     fill.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
     fill.autoVolChecked =
         cfgVersion >= 7 ? (block[AutoVolByte] & kAutoVolOn) != 0 : (userFlags & kAutoVolOrLed) != 0;
 
-    fill.tubeUsable = (setup[2] & 0x20) == 0;
+    fill.tubeUsable = !isSet(setup, TubeEmulBit);
     fill.tubeEnable = !fill.tubeUsable || (userFlags & kTubeEnable);
     fill.tubeSound = !fill.tubeUsable || (userFlags & kTubeSound);
 
-    fill.hdUsable = (setup[1] & 0x01) && (status & 0x01);
+    fill.hdUsable = isSet(setup, NorthAmericaBit) && (status & 0x01);
     fill.hdFM = !fill.hdUsable || (userFlags & kHdFm);
     fill.hdAM = !fill.hdUsable || (userFlags & kHdAm);
 
-    fill.limitUsable = ((setup[3] >> 1) & 0x03) != 1;
+    fill.limitUsable = fieldValue(setup, VirtualRespBits) != 1;
     fill.limitRow = !fill.limitUsable ? -1 : (userFlags & kLimit) ? 0 : 1;
 
-    fill.ledUsable = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
+    fill.ledUsable = !isSet(setup, LEDTypeBit) && cfgVersion >= 7;
     fill.ledRow = !fill.ledUsable || (userFlags & kAutoVolOrLed) ? 0 : 1;
     return fill;
 }
@@ -169,7 +171,8 @@ QString defaultDeviceLine(std::uint8_t moduleByte, const VersionBytes &over)
 
 bool hasDabPage(const RawImage &image, int nameOffset)
 {
-    return (image[kSetupBlock + 1] & 0x01) == 0 && (image[kStatusFlags] & 0x01) != 0
+    return !setup::isSet(image.data() + kSetupBlock, setup::NorthAmericaBit)
+        && (image[kStatusFlags] & 0x01) != 0
         && image[kHeaderLength] >= nameOffset + 32;
 }
 

@@ -6,6 +6,7 @@
 #include "dab/DabTables.h"
 #include "setup/ByteEntry.h"
 #include "setup/FirmwareGates.h"
+#include "setup/SetupLayout.h"
 
 #include <QList>
 
@@ -173,8 +174,8 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         if (i == 4) {
             // The high nibble is the radio's amplifier status: the setup
             // version goes in its place and it never counts as a change.
-            buffer.append(std::int64_t(input.setupVersion) * 16 + (s[4] & 0x0F));
-            changed |= (x & 0x0F) != 0;
+            buffer.append(std::int64_t(input.setupVersion) * 16 + (s[4] & setup::SpkrGroundedBits.mask));
+            changed |= (x & setup::SpkrGroundedBits.mask) != 0;
         } else {
             buffer.append(s[i]);
             changed |= x != 0;
