@@ -327,7 +327,11 @@ void TestSetupView::showingWritesBackTheBlock()
                     QVERIFY2(back == expected,
                              qPrintable(QStringLiteral("version %1, 0.0.%2, byte %3 = %4")
                                             .arg(version).arg(patch).arg(byte).arg(value, 2, 16)));
-                    QCOMPARE(view.texts[view.texts.size() - 8 + byte].value, byteText(value));
+                    const QByteArray field = "Byte" + QByteArray::number(byte + 1) + "TextField";
+                    const auto shown = std::find_if(view.texts.begin(), view.texts.end(),
+                                                    [&](const auto &t) { return field == t.control; });
+                    QVERIFY(shown != view.texts.end());
+                    QCOMPARE(shown->value, byteText(value));
                 }
             }
         }
