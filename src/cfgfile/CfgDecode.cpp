@@ -2,6 +2,7 @@
 
 #include "cfgfile/BasicBlock.h"
 #include "cfgfile/CfgLayout.h"
+#include "setup/SetupLayout.h"
 
 #include <QFileInfo>
 
@@ -101,6 +102,7 @@ QString versionLine(const RawImage &image)
 BasicFill decodeBasic(const RawImage &image, int cfgVersion)
 {
     using namespace basic;
+    using namespace setup;
     const std::uint8_t *block = image.data() + kBasicBlock;
     const std::uint8_t userFlags = block[FlagsByte];
     const std::uint8_t status = image[kStatusFlags];
@@ -121,29 +123,29 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
     s.subwoofer = -(sub + 1);
     s.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
 
-    usable.balance = (setup[0] & 0x10) && (status & 0x04);
+    usable.balance = isSet(setup, BalDetBit) && (status & 0x04);
     s.balance = usable.balance ? block[BalanceByte] ^ kLevelXor : 128;
-    usable.fader = (setup[0] & 0x40) && (status & 0x08);
+    usable.fader = isSet(setup, FadDetBit) && (status & 0x08);
     s.fader = usable.fader ? block[FaderByte] ^ kLevelXor : 128;
-    usable.tone = (setup[1] & 0x40) == 0;
+    usable.tone = !isSet(setup, ToneDetBit);
     s.tone = usable.tone ? block[ToneByte] ^ kLevelXor : 128;
 
     s.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
     s.autoVolOn =
         cfgVersion >= 7 ? (block[AutoVolByte] & kAutoVolOn) != 0 : (userFlags & kAutoVolOrLed) != 0;
 
-    usable.tube = (setup[2] & 0x20) == 0;
+    usable.tube = !isSet(setup, TubeEmulBit);
     s.tubeEnable = !usable.tube || (userFlags & kTubeEnable);
     s.tubeSound = !usable.tube || (userFlags & kTubeSound);
 
-    usable.hd = (setup[1] & 0x01) && (status & 0x01);
+    usable.hd = isSet(setup, NorthAmericaBit) && (status & 0x01);
     s.hdFm = !usable.hd || (userFlags & kHdFm);
     s.hdAm = !usable.hd || (userFlags & kHdAm);
 
-    usable.limit = ((setup[3] >> 1) & 0x03) != 1;
+    usable.limit = fieldValue(setup, VirtualRespBits) != 1;
     s.limitRow = !usable.limit ? -1 : (userFlags & kLimit) ? 0 : 1;
 
-    usable.led = (setup[2] & 0x10) == 0 && cfgVersion >= 7;
+    usable.led = !isSet(setup, LEDTypeBit) && cfgVersion >= 7;
     s.ledRow = !usable.led || (userFlags & kAutoVolOrLed) ? 0 : 1;
     return fill;
 }
@@ -171,7 +173,8 @@ QString defaultDeviceLine(std::uint8_t moduleByte, const VersionBytes &over)
 
 bool hasDabPage(const RawImage &image, int nameOffset)
 {
-    return (image[kSetupBlock + 1] & 0x01) == 0 && (image[kStatusFlags] & 0x01) != 0
+    return !setup::isSet(image.data() + kSetupBlock, setup::NorthAmericaBit)
+        && (image[kStatusFlags] & 0x01) != 0
         && image[kHeaderLength] >= nameOffset + 32;
 }
 

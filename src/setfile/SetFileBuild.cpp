@@ -4,6 +4,9 @@
 #include "cfgfile/CfgLayout.h"
 #include "cfgfile/DabItems.h"
 #include "dab/DabTables.h"
+#include "setup/ByteEntry.h"
+#include "setup/FirmwareGates.h"
+#include "setup/SetupLayout.h"
 
 #include <QList>
 
@@ -155,14 +158,6 @@ void appendReset(Buffer &buffer, const BuildInput &input)
     buffer.keep();
 }
 
-// Tuner steps of a frequency in kHz, truncated.
-std::uint32_t calibrationCount(std::uint32_t kHz, int freqConversion)
-{
-    if (freqConversion <= 0)
-        return 0;
-    return static_cast<std::uint32_t>((std::uint64_t(kHz) * 128 + 127) / std::uint64_t(freqConversion));
-}
-
 // Returns true when the kept record would send a reversed calibration span.
 bool appendSetup(Buffer &buffer, const BuildInput &input)
 {
@@ -179,22 +174,21 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         if (i == 4) {
             // The high nibble is the radio's amplifier status: the setup
             // version goes in its place and it never counts as a change.
-            buffer.append(std::int64_t(input.state.gSetupVersion) * 16 + (s[4] & 0x0F));
-            changed |= (x & 0x0F) != 0;
+            buffer.append(std::int64_t(input.state.gSetupVersion) * 16 + (s[4] & setup::SpkrGroundedBits.mask));
+            changed |= (x & setup::SpkrGroundedBits.mask) != 0;
         } else {
             buffer.append(s[i]);
             changed |= x != 0;
         }
     }
 
-    const bool gate = input.state.gFver[1] > 0 || input.state.gFver[0] >= 15;
     bool reversed = false;
-    if (gate) {
+    if (setup::LOCalibrationGate(input.state.gFver)) {
         const std::uint32_t low = s[8] + 256u * s[9];
         const std::uint32_t high = s[10] + 256u * s[11];
         reversed = high < low;
-        const std::uint32_t lowCount = calibrationCount(low, input.state.gFreqConversion);
-        const std::uint32_t spanCount = calibrationCount(high - low, input.state.gFreqConversion);
+        const std::uint32_t lowCount = setup::calibrationSteps(low, input.state.gFreqConversion);
+        const std::uint32_t spanCount = setup::calibrationSteps(high - low, input.state.gFreqConversion);
         buffer.append(lowCount);
         buffer.append(lowCount >> 8);
         buffer.append(spanCount);
