@@ -12,6 +12,7 @@
 #include "cfgfile/CfgLayout.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
+#include "setup/SetupView.h"
 #include "setup/ui/Container_Setup.h"
 
 #include <QAction>
@@ -115,6 +116,7 @@ void MainWindow::ConnectPages()
     }
     connect(m_basic, &Container_Basic::deviceNameEdited, this, &MainWindow::confirmDeviceNameChange);
     connect(m_setup, &Container_Setup::exitRequested, this, [this] { SetPagePanel(app().gLastPanel); });
+    connect(m_setup, &Container_Setup::setupCommitted, this, &MainWindow::UpdateSetupPanel);
 }
 
 void MainWindow::startLoad(const std::optional<QString> &cfgFile)
@@ -258,7 +260,17 @@ void MainWindow::confirmDeviceNameChange()
 
 void MainWindow::UpdateActiveListBox() { m_dab->UpdateActiveListBox(); }
 
-void MainWindow::UpdateSetupPanel() {}
+void MainWindow::UpdateSetupPanel()
+{
+    const App &state = app();
+    const setup::SetupPanelView view =
+        setup::setupPanelView(state.gSetupLocal, state.gSetupVersion, state.gFver, state.gRawFileData);
+    m_setup->showView(view);
+    std::vector<std::pair<const char *, QString>> infoTexts;
+    for (const auto &shown : view.infoTexts)
+        infoTexts.emplace_back(shown.control, shown.value);
+    m_info->showStatus(infoTexts);
+}
 
 // ---------------------------------------------------------------- closing
 

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,18 +16,30 @@
 
 #include <algorithm>
 
-PanelRadioGroup::PanelRadioGroup(const QStringList &captions, QWidget *parent)
-    : QWidget(parent), m_group(new QButtonGroup(this))
+PanelRadioGroup::PanelRadioGroup(const QStringList &captions, QWidget *parent, Qt::Orientation orientation)
+    : QWidget(parent), m_group(new QButtonGroup(this)), m_orientation(orientation)
 {
+    for (int i = 0; i < captions.size(); ++i)
+        m_group->addButton(new QRadioButton(captions[i], this), i);
+    // Clicks and the keyboard's moves within the group: never a button set by code.
+    connect(m_group, &QButtonGroup::idClicked, this, &PanelRadioGroup::chosen);
+    if (orientation == Qt::Vertical)
+        return;   // rows are placed as the group is sized
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *radio = new QRadioButton(captions[i], this);
-        m_group->addButton(radio, i);
+    for (QAbstractButton *radio : m_group->buttons())
         row->addWidget(radio);
-    }
     row->addStretch(1);
+}
+
+void PanelRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_orientation != Qt::Vertical)
+        return;
+    for (int i = 0; i < count(); ++i)
+        button(i)->setGeometry(0, i * kRowPitch, width(), kRowHeight);
 }
 
 int PanelRadioGroup::count() const { return m_group->buttons().size(); }
@@ -115,9 +129,9 @@ QLabel *PageBuilder::label(const char *name, const char *text, int left, int top
 }
 
 QSlider *PageBuilder::slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
-                             int maximum, const char *tooltip)
+                             int maximum, const char *tooltip, int width)
 {
-    auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, 100, 30, tab, box, tooltip);
+    auto *control = place(new QSlider(Qt::Horizontal, m_page), name, left, top, width, 30, tab, box, tooltip);
     control->setRange(minimum, maximum);
     control->setSingleStep(1);
     control->setPageStep(20);
@@ -146,6 +160,32 @@ PanelRadioGroup *PageBuilder::radios(const char *name, int left, int top, int wi
                                      const QStringList &captions, const char *tooltip)
 {
     return place(new PanelRadioGroup(captions, m_page), name, left, top, width, 20, tab, box, tooltip);
+}
+
+PanelRadioGroup *PageBuilder::stack(const char *name, int left, int top, int width, int height, int tab,
+                                    const QStringList &captions, const char *tooltip)
+{
+    auto *group = place(new PanelRadioGroup(captions, m_page, Qt::Vertical), name, left, top, width, height, tab,
+                        nullptr, tooltip);
+    group->setSelectedIndex(0);
+    return group;
+}
+
+QLineEdit *PageBuilder::field(const char *name, int left, int top, int width, int height, int tab,
+                              const char *tooltip)
+{
+    auto *control = place(new QLineEdit(m_page), name, left, top, width, height, tab, nullptr, tooltip);
+    control->setAlignment(Qt::AlignCenter);
+    control->setAcceptDrops(false);
+    return control;
+}
+
+QFrame *PageBuilder::separator(const char *name, int left, int top, int width, int height, int tab)
+{
+    auto *line = place(new QFrame(m_page), name, left, top, width, height, tab);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }
 
 QPushButton *PageBuilder::button(const char *name, const char *caption, int left, int top, int width,

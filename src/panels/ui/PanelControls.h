@@ -8,29 +8,45 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QLineEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 
-// Two or more radio buttons side by side, left to right, each as wide as
-// its caption (trailing blanks in a caption push the next button right).
-// No button is selected until one is chosen.
+// Two or more radio buttons. Side by side, left to right, each as wide as
+// its caption (trailing blanks in a caption push the next button right); or
+// stacked in rows at fixed places, so that a group made lower hides its last
+// rows rather than squeezing them. No button is selected until one is
+// chosen or set.
 class PanelRadioGroup : public QWidget {
     Q_OBJECT
 public:
-    PanelRadioGroup(const QStringList &captions, QWidget *parent);
+    static constexpr int kRowHeight = 20;
+    static constexpr int kRowPitch = 23;
+
+    PanelRadioGroup(const QStringList &captions, QWidget *parent, Qt::Orientation orientation = Qt::Horizontal);
 
     int count() const;
     QRadioButton *button(int index) const;
     // Index of the selected button, -1 when none.
     int selectedIndex() const;
     // Selects button `index`; -1 (or any index out of range) selects none.
+    // Raises no chosen().
     void setSelectedIndex(int index);
+
+signals:
+    // The person chose button `index`, with the mouse or the keyboard.
+    void chosen(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QButtonGroup *m_group = nullptr;
+    Qt::Orientation m_orientation;
 };
 
 // Group boxes of the pages hold no child widgets: their members are siblings
@@ -70,9 +86,9 @@ public:
                    int tab, const char *tooltip);
     QLabel *label(const char *name, const char *text, int left, int top, int width, int height,
                   int tab, QWidget *box = nullptr, const char *tooltip = nullptr);
-    // Horizontal, 100 x 30, steps of 1 and 20, at its minimum.
+    // Horizontal, 30 high, steps of 1 and 20, at its minimum.
     QSlider *slider(const char *name, int left, int top, int tab, QWidget *box, int minimum,
-                    int maximum, const char *tooltip);
+                    int maximum, const char *tooltip, int width = 100);
     // Unchecked, 20 high.
     QCheckBox *check(const char *name, const char *caption, int left, int top, int width, int tab,
                      QWidget *box, const char *tooltip);
@@ -80,6 +96,15 @@ public:
                      const QStringList &items, const char *tooltip);
     PanelRadioGroup *radios(const char *name, int left, int top, int width, int tab, QWidget *box,
                             const QStringList &captions, const char *tooltip);
+    // Rows stacked at fixed places, button 0 selected, directly on the page.
+    PanelRadioGroup *stack(const char *name, int left, int top, int width, int height, int tab,
+                           const QStringList &captions, const char *tooltip);
+    // A one-line text field, its text centred, taking no drops (a file
+    // dropped on it reaches the page).
+    QLineEdit *field(const char *name, int left, int top, int width, int height, int tab,
+                     const char *tooltip);
+    // A horizontal line.
+    QFrame *separator(const char *name, int left, int top, int width, int height, int tab);
     // A default button, 20 high, directly on the page.
     QPushButton *button(const char *name, const char *caption, int left, int top, int width, int tab,
                         const char *tooltip);

@@ -86,6 +86,13 @@ void Container_Info::showFileLines(const QString &versionLine, const QString &pa
     PathLabel->setText(path);
 }
 
+void Container_Info::showStatus(const std::vector<std::pair<const char *, QString>> &texts)
+{
+    for (const auto &[name, text] : texts)
+        if (auto *label = findChild<QLabel *>(QString::fromLatin1(name)))
+            label->setText(text);
+}
+
 void Container_Info::BasicButton_Pressed() { emit pageRequested(pages::PageBasic); }
 
 // Whether a browser opens or not, the program carries on.

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -23,6 +24,8 @@ public:
     explicit Container_Info(QWidget *parent = nullptr);
 
     void showFileLines(const QString &versionLine, const QString &path);
+    // The radio's status texts, each by the object name of its label.
+    void showStatus(const std::vector<std::pair<const char *, QString>> &texts);
 
 private:
     // Controls in creation order.
