@@ -53,6 +53,8 @@ private slots:
         QCOMPARE(names, kCreationOrder);
     }
 
+    // The designed places; a few controls are wider so that their widest text
+    // fits at the pages' font.
     void placesEachControl_data()
     {
         QTest::addColumn<QString>("name");
@@ -84,19 +86,19 @@ private slots:
         row("LoundessSelector", {95, 61, 135, 20}, "Loudness/EQ Off|Loudness On|EQ On", "Select Loudness/EQ mode");
         row("TrebleLabel", {40, 93, 71, 20}, "Treble", "");
         row("TrebleSlider", {114, 90, 100, 30}, "", "Set Treble gain +/-10dB");
-        row("TrebleLevel", {234, 93, 34, 20}, "0dB", "");
+        row("TrebleLevel", {234, 93, 37, 20}, "0dB", "");
         row("MidLabel", {40, 126, 71, 20}, "Mid", "");
         row("MidSlider", {114, 123, 100, 30}, "", "Set Mid gain +/-10dB");
-        row("MidLevel", {234, 126, 34, 20}, "0dB", "");
+        row("MidLevel", {234, 126, 37, 20}, "0dB", "");
         row("BassLabel", {40, 158, 71, 20}, "Bass", "");
         row("BassSlider", {114, 155, 100, 30}, "", "Set Bass gain +/-10dB");
-        row("BassLevel", {234, 158, 34, 20}, "0dB", "");
+        row("BassLevel", {234, 158, 37, 20}, "0dB", "");
         row("LoudnessLabel", {40, 192, 71, 20}, "Loudness", "");
         row("LoudnessSlider", {114, 189, 100, 30}, "", "Set Loudness gain 0-15dB");
         row("LoudnessLevel", {234, 192, 34, 20}, "12dB", "");
         row("SubwooferLabel", {40, 225, 71, 20}, "Subwoofer", "");
         row("SubwooferSlider", {114, 222, 100, 30}, "", "Set Subwoofer gain +/-10dB");
-        row("SubwooferLevel", {234, 225, 34, 20}, "0dB", "");
+        row("SubwooferLevel", {234, 225, 37, 20}, "0dB", "");
         row("XoverLabel", {40, 256, 71, 20}, "Crossover", "");
         row("XoverSelector", {123, 256, 80, 20}, "55Hz|85Hz|120Hz|160Hz", "Select Subwoofer Crossover frequency");
         row("BalanceLabel", {310, 63, 52, 20}, "Balance", "");
@@ -112,17 +114,17 @@ private slots:
         row("ToneLevel", {490, 129, 55, 19}, "0dB", "");
         row("VirtualControlsLimitRadioGroup", {328, 192, 200, 20}, "Full" + QString(17, ' ') + "|Limited",
             "Select Full Virtual Control Actions or Limited Virtual Control Actions.");
-        row("AutoVolCheckbox", {303, 252, 63, 20}, "Enable", "Enable Auto-Volume on equipped radios");
+        row("AutoVolCheckbox", {303, 252, 68, 20}, "Enable", "Enable Auto-Volume on equipped radios");
         row("AutoVolSlider", {378, 249, 100, 30}, "", "Set Auto-Volume gain 20-60% on euqipped radios");
         row("AutoVolLevel", {498, 252, 40, 19}, "+26%", "");
-        row("HDFMCheckbox", {42, 311, 86, 20}, "FM Enable",
+        row("HDFMCheckbox", {42, 311, 89, 20}, "FM Enable",
             QString::fromUtf8("Enable FM HD™ mode on equipped radios"));
         row("HDAMCheckbox", {154, 311, 100, 20}, "AM Enable",
             QString::fromUtf8("Enable AM HD™ mode on equipped radios"));
         row("TubeEnableCheckbox", {328, 312, 67, 20}, "Enable", "Enable Tube Emulation feature on equipped radios");
         row("TubeSoundCheckbox", {441, 311, 67, 20}, "Sound", "Enable vibrator sound feature on equipped radios");
-        row("QMXResetCheckbox", {40, 371, 86, 20}, "QMX Reset", "Reset QMX to factory defaults");
-        row("BTResetCheckbox", {152, 371, 120, 20}, "Bluetooth Reset", "Reset Bluetooth to factory defaults");
+        row("QMXResetCheckbox", {40, 371, 93, 20}, "QMX Reset", "Reset QMX to factory defaults");
+        row("BTResetCheckbox", {152, 371, 123, 20}, "Bluetooth Reset", "Reset Bluetooth to factory defaults");
         row("StatusLEDRadioGroup", {328, 372, 200, 20}, "Enable" + QString(11, ' ') + "|Disable",
             "Enable / Disable front panel Status LED");
         row("WPXDeviceNameText", {24, 431, 312, 22}, "", "WPX Device Name up to 32 characters long");

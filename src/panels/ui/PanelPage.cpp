@@ -71,7 +71,12 @@ private:
 
 } // namespace
 
-PanelPage::PanelPage(QWidget *parent) : QWidget(parent) {}
+PanelPage::PanelPage(QWidget *parent) : QWidget(parent)
+{
+    QFont pageFont = font();
+    pageFont.setPixelSize(pages::kFontPixels);
+    setFont(pageFont);
+}
 
 void PanelPage::acceptCfgDrops()
 {

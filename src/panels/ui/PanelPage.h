@@ -14,6 +14,11 @@ namespace pages {
 enum Page { PageBasic = 0, PageDAB = 1, PageSetup = 2, PageInfo = 3 };
 inline constexpr int kPageWidth = 566;
 inline constexpr int kPageHeight = 510;
+// The pages' text size in pixels. The pages place their controls at fixed
+// pixel places, so their text has a fixed pixel size too: whatever font size
+// the desktop gives the application, every caption fits its control, and the
+// screen's scale enlarges both alike.
+inline constexpr int kFontPixels = 12;
 } // namespace pages
 
 // A drag is offered when its first item is a local file, whatever its name.

@@ -77,7 +77,7 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
         return field;
     };
     auto frequencyField = [this, &b](const char *name, int top, int tab, const char *tooltip) {
-        auto *field = b.place(new FrequencyField(this), name, 57, top, 42, 22, tab, nullptr, tooltip);
+        auto *field = b.place(new FrequencyField(this), name, 57, top, 44, 22, tab, nullptr, tooltip);
         field->setAlignment(Qt::AlignCenter);
         field->setAcceptDrops(false);
         field->setEnabled(false);
@@ -92,15 +92,15 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
 
     TunerTypeRadioGroup = b.stack("TunerTypeRadioGroup", 12, 38, 100, 45, 1, l({"LO Tuned", "Pot Tuned"}),
                                   "Tuner type");
-    AuxPowerSelCheckBox = check("AuxPowerSelCheckBox", "Aux Power Sel", 439, 38, 108, 2,
+    AuxPowerSelCheckBox = check("AuxPowerSelCheckBox", "Aux Power Sel", 439, 38, 113, 2,
                                 "Aux input power cycle select");
-    AuxTunerSelCheckBox = check("AuxTunerSelCheckBox", "Aux Tuner Sel", 439, 60, 106, 3,
+    AuxTunerSelCheckBox = check("AuxTunerSelCheckBox", "Aux Tuner Sel", 439, 60, 109, 3,
                                 "Aux input \"tune to low end\" select");
     AuxVoxSelCheckBox = check("AuxVoxSelCheckBox", "Aux Vox Sel", 439, 82, 100, 4, "Aux input VOX select");
-    BalDetCheckBox = check("BalDetCheckBox", "Bal detected", 308, 119, 100, 5, "Physical Balance control dtected");
-    BalTypeRadioGroup = b.stack("BalTypeRadioGroup", 314, 141, 100, 45, 6, l({"Bal Pot", "Bal Rheostat"}),
+    BalDetCheckBox = check("BalDetCheckBox", "Bal detected", 308, 119, 104, 5, "Physical Balance control dtected");
+    BalTypeRadioGroup = b.stack("BalTypeRadioGroup", 314, 141, 104, 45, 6, l({"Bal Pot", "Bal Rheostat"}),
                                 "Balance control type");
-    FadDetCheckBox = check("FadDetCheckBox", "Fader detected", 308, 200, 115, 7, "Physical Fader control detected");
+    FadDetCheckBox = check("FadDetCheckBox", "Fader detected", 308, 200, 118, 7, "Physical Fader control detected");
     FadTypeRadioGroup = b.stack("FadTypeRadioGroup", 314, 222, 115, 65, 8,
                                 l({"Hi Imp Pot", "Gnd'd Wiper", "Gnd'd Lug"}),
                                 "Fader control type, high impedance pot, low impedance grounded wipre, low "
@@ -122,7 +122,7 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
     FMRevCheckBox = check("FMRevCheckBox", "FM Reverse", 12, 161, 102, 19, "Reverse FM band");
     LEDTypeRadioGroup = b.stack("LEDTypeRadioGroup", 160, 239, 104, 45, 20, l({"LED RGB", "LED Bi-Color"}),
                                 "Front panel LED type");
-    TubeEmulCheckBox = check("TubeEmulCheckBox", "Tube Emulation", 439, 164, 117, 21,
+    TubeEmulCheckBox = check("TubeEmulCheckBox", "Tube Emulation", 439, 164, 120, 21,
                              "Tube emulation capacitor detected");
     PowerSWRadioGroup = b.stack("PowerSWRadioGroup", 12, 217, 104, 45, 22, l({"Lo power SW", "Hi power SW"}),
                                 "Main power switch wiring type");

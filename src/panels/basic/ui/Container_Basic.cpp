@@ -78,16 +78,16 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     BassSlider = b.slider("BassSlider", 114, 155, 1, box, -10, 10, "Set Bass gain +/-10dB");
     BassLabel = b.label("BassLabel", "Bass", 40, 158, 71, 20, 2, box);
     MidSlider = b.slider("MidSlider", 114, 123, 3, box, -10, 10, "Set Mid gain +/-10dB");
-    MidLevel = b.label("MidLevel", "", 234, 126, 34, 20, 5, box);
-    BassLevel = b.label("BassLevel", "", 234, 158, 34, 20, 6, box);
+    MidLevel = b.label("MidLevel", "", 234, 126, 37, 20, 5, box);
+    BassLevel = b.label("BassLevel", "", 234, 158, 37, 20, 6, box);
     MidLabel = b.label("MidLabel", "Mid", 40, 126, 71, 20, 4, box);
     TrebleLabel = b.label("TrebleLabel", "Treble", 40, 93, 71, 20, 7, box);
     LoudnessLabel = b.label("LoudnessLabel", "Loudness", 40, 192, 71, 20, 8, box);
     SubwooferLabel = b.label("SubwooferLabel", "Subwoofer", 40, 225, 71, 20, 9, box);
     XoverLabel = b.label("XoverLabel", "Crossover", 40, 256, 71, 20, 10, box);
-    TrebleLevel = b.label("TrebleLevel", "", 234, 93, 34, 20, 11, box);
+    TrebleLevel = b.label("TrebleLevel", "", 234, 93, 37, 20, 11, box);
     LoudnessLevel = b.label("LoudnessLevel", "", 234, 192, 34, 20, 12, box);
-    SubwooferLevel = b.label("SubwooferLevel", "", 234, 225, 34, 20, 13, box);
+    SubwooferLevel = b.label("SubwooferLevel", "", 234, 225, 37, 20, 13, box);
     XoverSelector = b.popup("XoverSelector", 123, 256, 80, 14, box,
                             {QStringLiteral("55Hz"), QStringLiteral("85Hz"), QStringLiteral("120Hz"),
                              QStringLiteral("160Hz")},
@@ -106,13 +106,13 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     box = HDRadioBox;
     HDAMCheckbox = b.check("HDAMCheckbox", "AM Enable", 154, 311, 100, 0, box,
                            "Enable AM HD™ mode on equipped radios");
-    HDFMCheckbox = b.check("HDFMCheckbox", "FM Enable", 42, 311, 86, 1, box,
+    HDFMCheckbox = b.check("HDFMCheckbox", "FM Enable", 42, 311, 89, 1, box,
                            "Enable FM HD™ mode on equipped radios");
 
     AutoVolumeBox = b.box("AutoVolumeBox", "Auto Volume", 290, 228, 258, 52, 19,
                           "Auto Volume is available on specially equiped radios");
     box = AutoVolumeBox;
-    AutoVolCheckbox = b.check("AutoVolCheckbox", "Enable", 303, 252, 63, 0, box,
+    AutoVolCheckbox = b.check("AutoVolCheckbox", "Enable", 303, 252, 68, 0, box,
                               "Enable Auto-Volume on equipped radios");
     AutoVolSlider = b.slider("AutoVolSlider", 378, 249, 1, box, 20, 60,
                              "Set Auto-Volume gain 20-60% on euqipped radios");
@@ -125,10 +125,10 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     ResetRadioBox = b.box("ResetRadioBox", "Factory Reset", 20, 348, 258, 52, 21,
                           "Select to set QMX and Bluetooth modules back to factory settings");
     box = ResetRadioBox;
-    BTResetCheckbox = b.check("BTResetCheckbox", "Bluetooth Reset", 152, 371, 120, 0, box,
+    BTResetCheckbox = b.check("BTResetCheckbox", "Bluetooth Reset", 152, 371, 123, 0, box,
                               "Reset Bluetooth to factory defaults");
     BTResetCheckbox->setEnabled(false);
-    QMXResetCheckbox = b.check("QMXResetCheckbox", "QMX Reset", 40, 371, 86, 1, box,
+    QMXResetCheckbox = b.check("QMXResetCheckbox", "QMX Reset", 40, 371, 93, 1, box,
                                "Reset QMX to factory defaults");
     QMXResetCheckbox->setEnabled(false);
 
