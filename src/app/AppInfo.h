@@ -6,6 +6,8 @@
 namespace AppInfo {
 // The application name; it also names the preferences folder and file.
 inline const QString kAppName = QStringLiteral("Zantor_QMX_Configurator");
+// What the person reads: the window's title and the dialogs' titles.
+inline const QString kDisplayName = QStringLiteral("Zantor Design QMX Configurator");
 // Names the installed desktop entry, so that the desktop can tie the
 // window to it (its name and icon) where it goes by the entry's name.
 inline const QString kDesktopId = QStringLiteral("com.zantordesign.QmxConfigurator");

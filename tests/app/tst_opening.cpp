@@ -43,6 +43,31 @@ private slots:
     void init() { freshStart(); }
     void cleanup() { freshStart(); }
 
+    void windowFirstShowsWhereItStays()
+    {
+        QJsonObject prefs{{"window_top", 120}, {"window_left", 80}};
+        writePrefs(QJsonDocument(prefs).toJson());
+        // The window's place and size the moment it is first shown.
+        struct FirstShow : QObject {
+            std::optional<QPoint> place;
+            QSize size;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && !place && qobject_cast<MainWindow *>(watched)) {
+                    place = static_cast<QWidget *>(watched)->pos();
+                    size = static_cast<QWidget *>(watched)->size();
+                }
+                return false;
+            }
+        } firstShow;
+        qApp->installEventFilter(&firstShow);
+        MainWindow &window = MainWindow::instance();
+        qApp->removeEventFilter(&firstShow);
+        QCOMPARE(firstShow.place, std::optional<QPoint>(QPoint(80, 120)));
+        QCOMPARE(firstShow.size, window.size());
+        QCOMPARE(window.pos(), QPoint(80, 120));
+    }
+
     void typeGroupNamesItsTypeBeforeRegistration()
     {
         QVERIFY(!ZantorTypeGroup::ZantorCfg());

@@ -466,6 +466,9 @@ void TestOpenCfgFile::everyGateClosed()
         QCOMPARE(slider->value(), 128);
         QVERIFY(!slider->isEnabled());
     }
+    // The level label beside a disabled slider still reads, and is not greyed.
+    QCOMPARE(control<QLabel>(b, "BalanceLevel")->text(), QStringLiteral("0dB"));
+    QVERIFY(control<QLabel>(b, "BalanceLevel")->isEnabled());
     // Below version 7 the auto-volume switch is UserFlags bit 2.
     QCOMPARE(control<QSlider>(b, "AutoVolSlider")->value(), 26);
     QVERIFY(!control<QCheckBox>(b, "AutoVolCheckbox")->isChecked());

@@ -336,6 +336,32 @@ private slots:
         QCOMPARE(activeRows(), (QStringList{"710kHz delta", "1067kHz alpha", "1424kHz charlie"}));
     }
 
+    void namesSortAsTheLanguageOrdersWords_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("English") << "en_GB";
+    }
+    void namesSortAsTheLanguageOrdersWords()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        show(dabtest::tablesWith({
+                 {3, true, QStringLiteral("Radio Eins")},
+                 {3, false, QStringLiteral("zebra FM")},
+                 {3, false, QStringLiteral("Alpha")},
+                 {3, false, QStringLiteral("\u00C4rger Radio")},
+                 {3, false, QStringLiteral("alpha")},
+             }),
+             5, true);
+        ensembleRow(3)->setExpanded(true);
+        // Accented names among their letter; equal words in a fixed order.
+        QCOMPARE(childTexts(ensembleRow(3)),
+                 (QStringList{"Alpha", "alpha", QStringLiteral("\u00C4rger Radio"), "Radio Eins", "zebra FM"}));
+        QLocale::setDefault(before);
+    }
+
     void toggleInSortedListHitsItsStation()
     {
         show(threeEnsembles(), 4, true);

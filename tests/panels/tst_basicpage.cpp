@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolTip>
 
 namespace {
 
@@ -43,6 +44,46 @@ QWidget *nextTab(QWidget *control)
 class TestBasicPage : public QObject {
     Q_OBJECT
 private slots:
+    // Both pages show the path the same way; the Basic page stands for both.
+    void longPathKeepsTheFileNameInSight()
+    {
+        Container_Basic page;
+        page.show();
+        QString path = QStringLiteral("/media/user/USB DRIVE");
+        while (path.size() < 290)
+            path += QStringLiteral("/a folder");
+        path += QStringLiteral("/~QK_QMX.CFG");
+        page.showFileLines(QStringLiteral("QMX 3.1.26"), path);
+        QLabel *line = control<QLabel>(page, "PathLabel");
+        QVERIFY(line->text().endsWith(QStringLiteral("/~QK_QMX.CFG")));
+        QVERIFY(line->text().startsWith(QStringLiteral("/media/user")));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+        QCOMPARE(line->toolTip(), path);
+    }
+
+    void groupMemberWithoutTooltipShowsTheGroups_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("level label") << "TrebleLevel" << "Loudness/EQ settings";
+        QTest::newRow("caption label") << "BalanceLabel" << "Virtual controls for radios without physical controls";
+        QTest::newRow("own tooltip") << "TrebleSlider" << "Set Treble gain +/-10dB";
+    }
+    void groupMemberWithoutTooltipShowsTheGroups()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, tooltip);
+        Container_Basic page;
+        page.setToolTip(QStringLiteral("Basic QMX radio settings"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *hovered = page.findChild<QWidget *>(member);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), hovered->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(hovered, &hover);
+        QTRY_COMPARE(QToolTip::text(), tooltip);
+        QToolTip::hideText();
+    }
+
     void createsTheControlsInOrder()
     {
         Container_Basic page;

@@ -74,6 +74,30 @@ else
     fail "no start-up Open dialog"
 fi
 
+# The hidden chord on the real keyboard: Alt+Shift+K+W held longer than the
+# watch timer's period brings up the Setup page's caution alert.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.2
+xdotool keydown alt keydown shift keydown k keydown w
+sleep 0.4
+xdotool keyup w keyup k keyup shift keyup alt
+alert=""
+for _ in $(seq 50); do
+    for candidate in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        [ "$candidate" != "$window" ] && alert=$candidate
+    done
+    [ -n "$alert" ] && break
+    sleep 0.1
+done
+[ -n "$alert" ] || fail "the key chord brought up no caution alert"
+xdotool windowfocus --sync "$alert" 2>/dev/null || xdotool windowfocus "$alert"
+sleep 0.2
+xdotool key Escape
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$alert" || break
+    sleep 0.1
+done
+
 xdotool windowfocus "$window" 2>/dev/null
 sleep 0.2
 xdotool key ctrl+q

@@ -13,7 +13,9 @@
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The internal name keeps naming the preferences; dialogs take the readable one.
     setApplicationName(AppInfo::kAppName);
+    setApplicationDisplayName(AppInfo::kDisplayName);
     setApplicationVersion(AppInfo::kVersionText);
     setOrganizationName(QStringLiteral("Zantor Design"));
     setDesktopFileName(AppInfo::kDesktopId);

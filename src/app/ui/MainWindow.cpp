@@ -38,7 +38,7 @@ MainWindow &MainWindow::instance()
     if (!g_window) {
         g_window = new MainWindow;
         g_window->setAttribute(Qt::WA_DeleteOnClose);
-        g_window->show();
+        // The opening places and sizes the window before it first shows.
         g_window->Event_Opening();
     }
     return *g_window;
@@ -53,7 +53,7 @@ void MainWindow::setTimersStartWithWindow(bool start) { g_startTimers = start; }
 MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Zantor Design QMX Configurator"));
+    setWindowTitle(AppInfo::kDisplayName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_menus = new MainMenuBar(this);
@@ -164,6 +164,9 @@ void MainWindow::Event_Opening()
     else   // the default place: centred on the main screen
         move(screenArea.center() - QPoint(width() / 2, height() / 2));
     state.gDABWindowSize = placement.dabPageHeight;
+    // Placed and sized: it shows where it stays, before a reopened file's
+    // alerts stand over it.
+    show();
 
     SetDefaults();
 

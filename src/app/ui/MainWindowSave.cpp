@@ -59,6 +59,7 @@ bool MainWindow::ClosingDialog()
     prompt.buttons = {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")};
     prompt.defaultButton = Save;
     prompt.escapeButton = Cancel;
+    prompt.cancelButton = Cancel;
     switch (ui().ask(prompt)) {
     case Save:
         // A save that did not go through keeps the window, so no edit is lost.

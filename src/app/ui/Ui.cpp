@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -12,6 +13,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
+#include <memory>
 
 struct Ui::ModalScope {
     explicit ModalScope(Ui &ui) : m_ui(ui) { ++m_ui.m_modalDepth; }
@@ -61,6 +65,44 @@ void Ui::doOpenUrl(const QUrl &) {}
 
 namespace {
 
+// A button's place in the message's list; the box orders buttons by role.
+constexpr char kButtonIndex[] = "qmxButtonIndex";
+
+// Wide enough that one sentence takes one or two lines, never wider.
+constexpr int kMessageWidth = 440;
+
+void widenLabel(QMessageBox &box, const char *name)
+{
+    if (auto *label = box.findChild<QLabel *>(QLatin1String(name)))
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 8, kMessageWidth));
+}
+
+} // namespace
+
+QMessageBox *buildMessageBox(const Ui::Message &message, QWidget *parent)
+{
+    auto *box = new QMessageBox(parent);
+    box->setWindowTitle(QGuiApplication::applicationDisplayName());
+    box->setIcon(message.icon == Ui::Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
+    box->setText(message.text);
+    box->setInformativeText(message.explanation);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < message.buttons.size(); ++i) {
+        const auto role = i == message.cancelButton ? QMessageBox::RejectRole : QMessageBox::ActionRole;
+        buttons.append(box->addButton(message.buttons[i], role));
+        buttons.last()->setProperty(kButtonIndex, i);
+    }
+    if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
+        box->setDefaultButton(buttons[message.defaultButton]);
+    if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
+        box->setEscapeButton(buttons[message.escapeButton]);
+    widenLabel(*box, "qt_msgbox_label");
+    widenLabel(*box, "qt_msgbox_informativelabel");
+    return box;
+}
+
+namespace {
+
 // Messages, choosers and print dialogs stand over the window the person is
 // working in, or over the main window while none is active yet (a load at
 // start-up).
@@ -75,20 +117,10 @@ class QtUi final : public Ui {
 protected:
     int doAsk(const Message &message) override
     {
-        QMessageBox box(dialogParent());
-        box.setIcon(message.icon == Icon::Caution ? QMessageBox::Warning : QMessageBox::NoIcon);
-        box.setText(message.text);
-        box.setInformativeText(message.explanation);
-        QList<QPushButton *> buttons;
-        for (const QString &caption : message.buttons)
-            buttons.append(box.addButton(caption, QMessageBox::ActionRole));
-        if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
-            box.setDefaultButton(buttons[message.defaultButton]);
-        if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
-            box.setEscapeButton(buttons[message.escapeButton]);
-        box.exec();
-        const int pressed = buttons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
-        return pressed >= 0 ? pressed : message.escapeButton;
+        std::unique_ptr<QMessageBox> box(buildMessageBox(message, dialogParent()));
+        box->exec();
+        QAbstractButton *clicked = box->clickedButton();
+        return clicked ? clicked->property(kButtonIndex).toInt() : message.escapeButton;
     }
 
     void doBeep() override { QApplication::beep(); }
@@ -154,5 +186,6 @@ bool CautionConfirm(const QString &message, const QString &explanation, bool can
     confirm.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
     confirm.defaultButton = cancelIsDefault ? 1 : 0;
     confirm.escapeButton = 1;
+    confirm.cancelButton = 1;
     return ui().ask(confirm) == 0;
 }

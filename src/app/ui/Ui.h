@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+class QWidget;
 class QPageLayout;
 class QPrinter;
 class QUrl;
@@ -21,6 +23,7 @@ public:
         QStringList buttons{QStringLiteral("OK")};  // captions, left to right in reading order
         int defaultButton = 0;                      // index into buttons
         int escapeButton = -1;                      // pressed by Escape; -1: Escape does nothing
+        int cancelButton = -1;                      // the one that cancels (and closing the box means)
     };
 
     virtual ~Ui() = default;
@@ -58,6 +61,11 @@ private:
     struct ModalScope;
     int m_modalDepth = 0;
 };
+
+// The box the Qt seam shows for `message`, built but not shown: buttons left
+// to right, the cancel button with the cancel role, the labels wide enough
+// that a sentence of explanation takes a line or two.
+QMessageBox *buildMessageBox(const Ui::Message &message, QWidget *parent);
 
 // The seam in use; the Qt one unless a test installed another.
 Ui &ui();

@@ -1,5 +1,6 @@
 #include "dab/ui/DabListBox.h"
 
+#include <QCollator>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -76,12 +77,31 @@ void DabListBox::dropEvent(QDropEvent *event)
     emit rowDropped(insertionRowAt(event->position().toPoint()));
 }
 
+namespace {
+
+// One collator for the locale in use, made again when the locale changes.
+const QCollator &collator()
+{
+    static QCollator collator = [] {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    if (collator.locale() != QLocale()) {
+        collator.setLocale(QLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return collator;
+}
+
+} // namespace
+
 bool DabRowItem::operator<(const QTreeWidgetItem &other) const
 {
     const QString mine = text(0);
     const QString theirs = other.text(0);
-    const int folded = mine.compare(theirs, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : mine < theirs;
+    const int collated = collator().compare(mine, theirs);
+    return collated != 0 ? collated < 0 : mine < theirs;
 }
 
 QStyleOptionViewItem DabIndentDelegate::shifted(const QStyleOptionViewItem &option, const QModelIndex &index) const

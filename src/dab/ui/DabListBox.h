@@ -37,7 +37,9 @@ private:
     bool m_reordering = false;
 };
 
-// A row of a DAB list: sorts by its text, ignoring letter case first.
+// A row of a DAB list: sorts by its text as the user's language orders
+// words (letter case and accents second), then by code points, so that the
+// order is total.
 class DabRowItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;

@@ -203,6 +203,12 @@ void confirmRequest(QCheckBox *box, const QString &message, const QString &expla
         box->setChecked(false);
 }
 
+void showPath(QLabel *label, const QString &path)
+{
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->contentsRect().width()));
+    label->setToolTip(path);
+}
+
 void setInfoLineStyle(QLabel *label)
 {
     QFont font = label->font();

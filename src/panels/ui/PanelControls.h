@@ -118,6 +118,10 @@ private:
 // the default); unchecking asks nothing.
 void confirmRequest(QCheckBox *box, const QString &message, const QString &explanation);
 
+// A file path in a one-line label: elided in the middle, so that the file's
+// name stays in sight, and whole in the tooltip.
+void showPath(QLabel *label, const QString &path);
+
 // The version and path lines: font size 12 in pixels (the design's size at
 // 72 dots per inch, where the version line fits its label), centred.
 void setInfoLineStyle(QLabel *label);

@@ -5,6 +5,9 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMimeData>
 #include <QUrl>
 
@@ -76,6 +79,22 @@ PanelPage::PanelPage(QWidget *parent) : QWidget(parent)
     QFont pageFont = font();
     pageFont.setPixelSize(pages::kFontPixels);
     setFont(pageFont);
+}
+
+bool PanelPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A tooltip asked for over this page or a child without one of its own.
+        const QPoint pos = static_cast<QHelpEvent *>(event)->pos();
+        const QList<QGroupBox *> boxes = findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+        for (auto box = boxes.crbegin(); box != boxes.crend(); ++box) {
+            if ((*box)->isVisible() && (*box)->geometry().contains(pos) && !(*box)->toolTip().isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), (*box)->toolTip(), this);
+                return true;
+            }
+        }
+    }
+    return QWidget::event(event);
 }
 
 void PanelPage::acceptCfgDrops()

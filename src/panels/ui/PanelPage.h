@@ -44,6 +44,9 @@ signals:
     void cfgFileDropped(const QString &path);
 
 protected:
+    // A member laid over a group box without a tooltip of its own shows the
+    // group's: members are the page's children, not the box's.
+    bool event(QEvent *event) override;
     // From now on the page takes file drops: a configuration file is
     // reported by cfgFileDropped, any other file beeps.
     void acceptCfgDrops();

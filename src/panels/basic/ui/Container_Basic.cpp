@@ -298,7 +298,7 @@ void Container_Basic::showFileLines(const QString &versionLine, const QString &p
 {
     setInfoLineStyle(Versions);
     Versions->setText(versionLine);
-    PathLabel->setText(path);
+    showPath(PathLabel, path);
 }
 
 void Container_Basic::setDabPageAvailable(bool available)

@@ -83,7 +83,7 @@ void Container_Info::showFileLines(const QString &versionLine, const QString &pa
 {
     setInfoLineStyle(Versions);
     Versions->setText(versionLine);
-    PathLabel->setText(path);
+    showPath(PathLabel, path);
 }
 
 void Container_Info::showStatus(const std::vector<std::pair<const char *, QString>> &texts)
