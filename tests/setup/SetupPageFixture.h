@@ -12,10 +12,18 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
+
+// "major.minor.patch" as gFver holds it: patch first.
+inline VersionBytes firmwareBytes(const QString &text)
+{
+    const QStringList parts = text.split(u'.');
+    return {std::uint8_t(parts[2].toInt()), std::uint8_t(parts[1].toInt()), std::uint8_t(parts[0].toInt()), 0};
+}
 
 struct SetupPageFixture {
     ConfigState state;

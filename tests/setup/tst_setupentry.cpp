@@ -8,21 +8,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
-
-VersionBytes firmware(const QString &text)
-{
-    const QStringList parts = text.split(u'.');
-    return {std::uint8_t(parts[2].toInt()), std::uint8_t(parts[1].toInt()), std::uint8_t(parts[0].toInt()), 0};
-}
-
-} // namespace
-
 class TestSetupEntry : public QObject {
     Q_OBJECT
 private slots:
-    // Each key through the field's key filter, from the field showing "1"
-    // with the cursor at `cursor`.
+    // Each key through the field's key filter, from the field showing
+    // `start` with the cursor at `cursor`.
     void byteFieldKeys_data()
     {
         QTest::addColumn<QString>("start");
@@ -121,7 +111,7 @@ private slots:
         QFETCH(QString, shown);
         ScriptedUi scripted;
         SetupPageFixture f;
-        f.state.gFver = firmware(fver);
+        f.state.gFver = firmwareBytes(fver);
         f.state.gRawFileData[10] = std::uint8_t(cfg10);
         f.state.gRawFileData[12] = std::uint8_t(cfg12);
         f.state.gSetupLocal.fill(0x5A);

@@ -141,16 +141,10 @@ struct Step {
 };
 using Steps = QList<Step>;
 
-VersionBytes firmware(const QString &text)
-{
-    const QStringList parts = text.split(u'.');
-    return {std::uint8_t(parts[2].toInt()), std::uint8_t(parts[1].toInt()), std::uint8_t(parts[0].toInt()), 0};
-}
-
 // The block drawn on a page: bytes 0..7 from `start`, 8..11 0xFF.
 void drawBlock(SetupPageFixture &f, const QString &start, const QString &fver, int version)
 {
-    f.state.gFver = firmware(fver);
+    f.state.gFver = firmwareBytes(fver);
     f.state.gSetupVersion = version;
     const QStringList bytes = start.split(u' ');
     for (int i = 0; i < bytes.size(); ++i)

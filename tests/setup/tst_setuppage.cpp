@@ -120,6 +120,7 @@ std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
                 texts[QString::fromLatin1(shown.control)].insert(shown.value);
         }
     }
+    // Texts those blocks do not reach.
     texts["DigitalRadioLabel"].insert(QStringLiteral("ZPN detected"));
     texts["VolCenterPercentLabel"].insert(QStringLiteral("50.0%"));
     texts["ToneCenterPercentLabel"].insert(QStringLiteral("50.0%"));
