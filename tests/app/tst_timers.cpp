@@ -1,9 +1,9 @@
 #include "Controls.h"
 #include "TestMain.h"
 
+#include "FakeKeys.h"
 #include "ScriptedUi.h"
 #include "ShellFixture.h"
-#include "app/ui/KeyState.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "setup/ui/Container_Setup.h"
 
@@ -11,29 +11,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include <set>
-
 using namespace shell;
 
 namespace {
-
-// A keyboard the test holds keys on.
-class FakeKeys : public KeyState {
-public:
-    FakeKeys() { setKeyState(this); }
-    ~FakeKeys() override { setKeyState(nullptr); }
-    Qt::KeyboardModifiers modifiers() const override { return held; }
-    bool letterDown(Qt::Key letter) const override { return letters.count(letter) > 0; }
-
-    void holdChord()
-    {
-        held = Qt::AltModifier | Qt::ShiftModifier;
-        letters = {Qt::Key_K, Qt::Key_W};
-    }
-
-    Qt::KeyboardModifiers held;
-    std::set<Qt::Key> letters;
-};
 
 const QString kCaution =
     QStringLiteral("CAUTION! Making changes to the QMX Setup variables may cause erratic operation of the radio!");
@@ -141,8 +121,7 @@ private slots:
             keys.holdChord();
             QTest::qWait(350);
             pageDuring = window.PagePanel1()->currentIndex();
-            keys.held = {};
-            keys.letters.clear();
+            keys.releaseAll();
         };
         BeepAlert(QStringLiteral("Something"));
         window.HotKeyWatchTimer()->stop();

@@ -1,4 +1,6 @@
+#include "CfgFixture.h"
 #include "Controls.h"
+#include "FakeKeys.h"
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
@@ -6,12 +8,16 @@
 #include "panels/ui/PanelPage.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
+#include "setup/ui/Container_Setup.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -30,8 +36,35 @@ QMimeData *filesMime(const QStringList &paths)
 QWidget *pageNamed(const QString &name)
 {
     MainWindow &window = MainWindow::instance();
-    return name == QLatin1String("basic") ? static_cast<QWidget *>(window.Container_Basic_Panel())
-                                          : static_cast<QWidget *>(window.Container_Info_Panel());
+    if (name == QLatin1String("basic"))
+        return window.Container_Basic_Panel();
+    if (name == QLatin1String("setup"))
+        return window.Container_Setup_Panel();
+    return window.Container_Info_Panel();
+}
+
+int shownPage() { return MainWindow::instance().PagePanel1()->currentIndex(); }
+
+// The hidden key chord, answered with OK.
+void chordToSetup()
+{
+    FakeKeys keys;
+    keys.holdChord();
+    MainWindow::instance().HotKeyWatchTimer_Action();
+}
+
+void pressExit()
+{
+    QTest::mouseClick(control<QPushButton>(MainWindow::instance().Container_Setup_Panel(), "ExitButton"),
+                      Qt::LeftButton);
+}
+
+// The setup bytes of a file as a loaded block shows them.
+SetupBlock blockOf(const CfgFixture &file)
+{
+    SetupBlock block{};
+    std::copy(file.setup.begin(), file.setup.end(), block.begin());
+    return block;
 }
 
 bool dragEnterAccepted(QWidget *page, const QMimeData *mime)
@@ -58,6 +91,22 @@ class TestPageDrop : public QObject {
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // A configuration file the load accepts, in a folder of its own.
+    QString writeValid(const QString &name, const CfgFixture &fixture)
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("valid"));
+        QFile file(m_dir.filePath(QStringLiteral("valid/") + name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixture.build()) < 0)
+            qFatal("cannot write %s", qPrintable(name));
+        return file.fileName();
+    }
+    // The complete radio's file with a setup byte 1 of its own.
+    static CfgFixture radio(std::uint8_t byte1)
+    {
+        CfgFixture f = CfgFixture::complete();
+        f.setup[1] = byte1;
+        return f;
+    }
 
 private slots:
     void initTestCase()
@@ -107,6 +156,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::newRow("basic") << "basic";
         QTest::newRow("info") << "info";
+        QTest::newRow("setup") << "setup";
     }
     void pagesAcceptOnlyLocalFiles()
     {
@@ -158,6 +208,86 @@ private slots:
         QCOMPARE(scripted.beeps, 1);
         QCOMPARE(control<DeviceNameField>(page, "WPXDeviceNameText")->text(), QStringLiteral("Name"));
         control<DeviceNameField>(page, "WPXDeviceNameText")->setEnabled(false);
+    }
+
+    // A configuration file dropped on the Setup page opens, under either
+    // name; the Setup page still shows afterwards.
+    void setupPageOpensADroppedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the radio's own name") << "~QK_QMX.CFG";
+        QTest::newRow("a copy") << "Kitchen radio.CFG";
+    }
+    void setupPageOpensADroppedFile()
+    {
+        QFETCH(QString, name);
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageSetup);
+        const CfgFixture file = radio(0x0E);
+        std::unique_ptr<QMimeData> mime(filesMime({writeValid(name, file)}));
+        drop(window.Container_Setup_Panel(), mime.get());
+        QCOMPARE(scripted.beeps, 0);
+        QVERIFY(scripted.shown.isEmpty());
+        QCOMPARE(app().gSetupLocal, blockOf(file));
+        QCOMPARE(shownPage(), int(MainWindow::PageSetup));
+    }
+
+    void setupPageOpensTheFirstOfThreeFiles()
+    {
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageSetup);
+        std::unique_ptr<QMimeData> mime(filesMime({writeValid("first.CFG", radio(0x01)),
+                                                   writeValid("second.CFG", radio(0x02)),
+                                                   writeValid("third.CFG", radio(0x03))}));
+        drop(window.Container_Setup_Panel(), mime.get());
+        QCOMPARE(app().gSetupLocal[1], 0x01);
+        QCOMPARE(app().gData_FI, QDir::toNativeSeparators(m_dir.filePath("valid/first.CFG")));
+    }
+
+    void fileDroppedOnAByteFieldReachesThePage()
+    {
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageSetup);
+        auto *field = control<QLineEdit>(window.Container_Setup_Panel(), "Byte2TextField");
+        field->setText(QStringLiteral("1"));
+        std::unique_ptr<QMimeData> mime(filesMime({writeValid("bytes.CFG", radio(0x3C))}));
+        QVERIFY(dragEnterAccepted(field, mime.get()));
+        drop(field, mime.get());
+        QCOMPARE(app().gSetupLocal[1], 0x3C);
+        QCOMPARE(field->text(), QStringLiteral("3C"));   // the load's refresh, not a dropped text
+        QCOMPARE(scripted.beeps, 0);
+    }
+
+    void exitReturnsToThePageTheChordLeft()
+    {
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageDAB);
+        chordToSetup();
+        QCOMPARE(shownPage(), int(MainWindow::PageSetup));
+        pressExit();
+        QCOMPARE(shownPage(), int(MainWindow::PageDAB));
+    }
+
+    // The load of a radio without DAB receiver makes the Basic page the one
+    // to return to.
+    void exitAfterDroppingAFileWithoutDabGoesToBasic()
+    {
+        ScriptedUi scripted;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageDAB);
+        chordToSetup();
+        CfgFixture noDab = CfgFixture::complete();
+        noDab.statusFlags = 0x0C;   // no digital radio card
+        std::unique_ptr<QMimeData> mime(filesMime({writeValid("noDab.CFG", noDab)}));
+        drop(window.Container_Setup_Panel(), mime.get());
+        QCOMPARE(scripted.shown.size(), 1);   // the chord's caution only
+        QCOMPARE(shownPage(), int(MainWindow::PageSetup));
+        pressExit();
+        QCOMPARE(shownPage(), int(MainWindow::PageBasic));
     }
 };
 

@@ -24,7 +24,8 @@ class QSlider;
 class PanelRadioGroup : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 20;
+    // Three rows fill a group 65 high; one 45 high shows two and none of the third.
+    static constexpr int kRowHeight = 19;
     static constexpr int kRowPitch = 23;
 
     PanelRadioGroup(const QStringList &captions, QWidget *parent, Qt::Orientation orientation = Qt::Horizontal);

@@ -1,0 +1,297 @@
+// The Setup page as built, before any refresh: invariants of its layout
+// rather than a second copy of its table.
+#include "Controls.h"
+#include "TestMain.h"
+
+#include "app/ConfigState.h"
+#include "panels/ui/PanelControls.h"
+#include "setup/SetupTexts.h"
+#include "setup/SetupView.h"
+#include "setup/ui/Container_Setup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QList<QWidget *> controlsOf(const QWidget &page)
+{
+    return page.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Where the layout lays one control over another: each byte field over the
+// end of its "B" label, the volume slider over the end of its label.
+const QSet<QPair<QString, QString>> kLaidOver = [] {
+    QSet<QPair<QString, QString>> pairs{{"VolCenterLabel", "VolCenterSlider"}};
+    for (int n = 1; n <= 8; ++n)
+        pairs.insert({QStringLiteral("Byte%1Label").arg(n), QStringLiteral("Byte%1TextField").arg(n)});
+    return pairs;
+}();
+
+// Room for text inside a control: its width less the margins the style
+// draws around the text.
+int roomForText(const QWidget *control)
+{
+    const QStyle *style = control->style();
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        const QMargins m = label->contentsMargins();
+        return label->width() - m.left() - m.right() - 2 * label->margin();
+    }
+    if (auto *box = qobject_cast<const QCheckBox *>(control))
+        return box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+            - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    if (auto *radio = qobject_cast<const QRadioButton *>(control))
+        return radio->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+            - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+            - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (auto *menu = qobject_cast<const QComboBox *>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(menu);
+        option.rect = menu->rect();
+        option.editable = false;
+        option.frame = true;
+        // The row's text is drawn one pixel inside the edit field on each side.
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu).width() - 2;
+    }
+    if (auto *field = qobject_cast<const QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        const QMargins text = field->textMargins();
+        // QLineEdit keeps two pixels on each side of its text.
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - text.left()
+            - text.right() - 4;
+    }
+    return control->width();
+}
+
+// The texts each control shows: its design text, and what the refresh and
+// the handlers put in it for blocks that reach every text.
+std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
+{
+    std::map<QString, QSet<QString>> texts;
+    for (QWidget *control : controlsOf(page)) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            texts[label->objectName()].insert(label->text());
+        else if (auto *box = qobject_cast<QAbstractButton *>(control))
+            texts[box->objectName()].insert(box->text());
+        else if (auto *group = qobject_cast<PanelRadioGroup *>(control))
+            for (int i = 0; i < group->count(); ++i)
+                texts[group->objectName() + QStringLiteral("/%1").arg(i)].insert(group->button(i)->text());
+        else if (auto *menu = qobject_cast<QComboBox *>(control))
+            for (int i = 0; i < menu->count(); ++i)
+                texts[menu->objectName()].insert(menu->itemText(i));
+    }
+    for (int version : {0, 6})
+        for (const QString &row : setup::virtualRespRows(version))
+            texts["VirtualRespPopupMenu"].insert(row);
+    for (const VersionBytes &fver : {VersionBytes{0, 0, 0, 0}, VersionBytes{26, 0, 0, 0}}) {
+        const setup::BandSWGroup group = setup::BandSWModeTexts(0, fver);
+        for (int i = 0; i < 2; ++i)
+            texts[QStringLiteral("BandSWRadioGroup/%1").arg(i)].insert(group.captions[i]);
+    }
+    // Bytes 4 and 7 give every speaker case; the status bytes all 00 or FF.
+    const std::pair<int, int> speakerBytes[] = {{0x00, 0x00}, {0xFF, 0xFF}, {0xFF, 0xF0}, {0xFF, 0x0F}};
+    for (const auto &[byte4, byte7] : speakerBytes) {
+        for (std::uint8_t fill : {0x00, 0xFF}) {
+            SetupBlock block{};
+            block.fill(fill);
+            block[4] = std::uint8_t(byte4);
+            block[7] = std::uint8_t(byte7);
+            RawImage image{};
+            image.fill(fill);
+            for (const auto &shown : setup::setupPanelView(block, 6, {26, 0, 0, 0}, image).texts)
+                texts[QString::fromLatin1(shown.control)].insert(shown.value);
+        }
+    }
+    // Texts those blocks do not reach.
+    texts["DigitalRadioLabel"].insert(QStringLiteral("ZPN detected"));
+    texts["VolCenterPercentLabel"].insert(QStringLiteral("50.0%"));
+    texts["ToneCenterPercentLabel"].insert(QStringLiteral("50.0%"));
+    return texts;
+}
+
+// Where a design width is too narrow for a text at the test font (9 pt
+// DejaVu Sans under Fusion). The page keeps its design sizes until the pages
+// get a font of their own.
+const QSet<QString> kTooNarrowAtTestFont = {
+    "BandPopupMenu: N.A. 1710 band", "BandPopupMenu: N.A. 1610 band",
+    "LOLowFreqTextBox: 65535", "LOHighFreqTextBox: 65535",
+};
+
+// The next control that Tab moves to, and the control a radio button belongs to.
+QWidget *nextTab(QWidget *control)
+{
+    QWidget *next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+QString ownerName(QWidget *w)
+{
+    if (qobject_cast<QRadioButton *>(w) && qobject_cast<PanelRadioGroup *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    return w->objectName();
+}
+
+} // namespace
+
+class TestSetupPage : public QObject {
+    Q_OBJECT
+
+    ConfigState m_state;
+    std::unique_ptr<Container_Setup> m_page;
+
+private slots:
+    void init()
+    {
+        m_page = std::make_unique<Container_Setup>(m_state);
+        m_page->show();
+    }
+    void cleanup() { m_page.reset(); }
+
+    void namesAreUnique()
+    {
+        QStringList names;
+        for (QWidget *control : controlsOf(*m_page))
+            names << control->objectName();
+        QCOMPARE(names.size(), 77);
+        QVERIFY(!names.contains(QString()));
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 77);
+    }
+
+    void controlsLieInsideThePageAndGroups()
+    {
+        const QRect page(QPoint(0, 0), m_page->minimumSize());
+        QCOMPARE(page.size(), QSize(566, 510));
+        for (QWidget *control : controlsOf(*m_page)) {
+            // DummyTextFocus has no size: its place counts.
+            const QRect place = control->geometry();
+            QVERIFY2(place.isEmpty() ? page.contains(place.topLeft()) : page.contains(place),
+                     qPrintable(control->objectName()));
+            if (auto *group = qobject_cast<PanelRadioGroup *>(control)) {
+                for (int i = 0; i < group->count(); ++i)
+                    QVERIFY2(group->rect().contains(group->button(i)->geometry()),
+                             qPrintable(QStringLiteral("%1 button %2").arg(group->objectName()).arg(i)));
+            }
+        }
+    }
+
+    void controlsOverlapOnlyWhereLaidOver()
+    {
+        const QList<QWidget *> controls = controlsOf(*m_page);
+        for (int a = 0; a < controls.size(); ++a) {
+            for (int b = a + 1; b < controls.size(); ++b) {
+                if (!controls[a]->geometry().intersects(controls[b]->geometry()))
+                    continue;
+                // Created later, so the second lies above the first.
+                const QPair<QString, QString> pair{controls[a]->objectName(), controls[b]->objectName()};
+                QVERIFY2(kLaidOver.contains(pair), qPrintable(pair.first + " overlaps " + pair.second));
+            }
+        }
+        for (const auto &[under, over] : kLaidOver) {
+            QWidget *below = control<QWidget>(*m_page, qPrintable(under));
+            QWidget *above = control<QWidget>(*m_page, qPrintable(over));
+            QVERIFY2(below->geometry().intersects(above->geometry()), qPrintable(under));
+            QVERIFY(controls.indexOf(below) < controls.indexOf(above));
+        }
+    }
+
+    void textsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        ConfigState state;
+        const Container_Setup page(state);
+        for (const auto &[name, texts] : shownTexts(page))
+            for (const QString &text : texts)
+                if (!text.isEmpty())
+                    QTest::newRow(qPrintable(name + ": " + text)) << name << text;
+    }
+    void textsFitTheirControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        const QStringList path = control.split(u'/');
+        QWidget *widget = ::control<QWidget>(*m_page, qPrintable(path[0]));
+        if (path.size() > 1)
+            widget = static_cast<PanelRadioGroup *>(widget)->button(path[1].toInt());
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        const int room = roomForText(widget);
+        if (kTooNarrowAtTestFont.contains(QTest::currentDataTag()))
+            QEXPECT_FAIL("", "the design width is too narrow at the test font until the pages get a font of "
+                             "their own",
+                         Continue);
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(room)));
+    }
+
+    void controlsAsBuilt()
+    {
+        std::map<QString, int> kinds;
+        QStringList disabled;
+        for (QWidget *control : controlsOf(*m_page)) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+            if (!control->isEnabled())
+                disabled << control->objectName();
+            if (qobject_cast<QLabel *>(control))
+                ++kinds["label"];
+            else if (qobject_cast<QFrame *>(control))
+                ++kinds["separator"];
+            else
+                ++kinds[QString::fromLatin1(control->metaObject()->className())];
+        }
+        const std::map<QString, int> expected{{"label", 29},        {"QCheckBox", 18}, {"PanelRadioGroup", 11},
+                                              {"QComboBox", 3},     {"QSlider", 2},    {"QLineEdit", 9},
+                                              {"FrequencyField", 2}, {"separator", 2},  {"QPushButton", 1}};
+        QCOMPARE(kinds, expected);
+        disabled.sort();
+        QCOMPARE(disabled, QStringList({"BandSWRadioGroup", "LOCCheckBox", "LOHighFreqTextBox", "LOLCheckBox",
+                                        "LOLowFreqTextBox"}));
+
+        auto *fader = control<PanelRadioGroup>(*m_page, "FadTypeRadioGroup");
+        QCOMPARE(fader->height(), 65);
+        QCOMPARE(fader->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(fader->button(i)->isVisible());
+    }
+
+    // From the tuner type the keyboard visits the aux, balance and fader
+    // controls, then the band menu created near the end; after the last
+    // byte field the hidden focus field, then the motorized tuner box.
+    void tabOrder()
+    {
+        QStringList visited;
+        QWidget *at = control<PanelRadioGroup>(*m_page, "TunerTypeRadioGroup")->button(0);
+        while (visited.size() < 20 && ownerName(at) != QLatin1String("BandPopupMenu")) {
+            if (visited.isEmpty() || visited.last() != ownerName(at))
+                visited << ownerName(at);
+            at = nextTab(at);
+        }
+        QCOMPARE(visited, QStringList({"TunerTypeRadioGroup", "AuxPowerSelCheckBox", "AuxTunerSelCheckBox",
+                                       "AuxVoxSelCheckBox", "BalDetCheckBox", "BalTypeRadioGroup", "FadDetCheckBox",
+                                       "FadTypeRadioGroup"}));
+        QWidget *afterBytes = nextTab(control<QLineEdit>(*m_page, "Byte8TextField"));
+        QCOMPARE(afterBytes, control<QLineEdit>(*m_page, "DummyTextFocus"));
+        QCOMPARE(nextTab(afterBytes), control<QCheckBox>(*m_page, "MotorizedTunerCheckBox"));
+    }
+};
+
+QMX_TEST_MAIN(TestSetupPage)
+#include "tst_setuppage.moc"
