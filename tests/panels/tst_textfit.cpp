@@ -20,6 +20,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using WidestTexts = QHash<QString, QStringList>;
@@ -97,8 +99,19 @@ int neededWidth(const QWidget *control, const QString &text)
         const int frame = field->hasFrame() ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
         return textWidth(field, text) + margins.left() + margins.right() + frame + 4;
     }
-    if (qobject_cast<const QComboBox *>(control))
-        return control->sizeHint().width();
+    if (auto *menu = qobject_cast<const QComboBox *>(control)) {
+        // The row's text stands in the edit field, one pixel in on each side.
+        QStyleOptionComboBox option;
+        option.initFrom(menu);
+        option.rect = menu->rect();
+        option.frame = true;
+        const QRect field =
+            menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu);
+        int widest = 0;
+        for (int row = 0; row < menu->count(); ++row)
+            widest = std::max(widest, textWidth(menu, menu->itemText(row)));
+        return widest + 2 + menu->width() - field.width();
+    }
     return 0;
 }
 

@@ -130,10 +130,6 @@ std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
 // Where a design width is too narrow for a text at the test font (9 pt
 // DejaVu Sans under Fusion). The page keeps its design sizes until the pages
 // get a font of their own.
-const QSet<QString> kTooNarrowAtTestFont = {
-    "BandPopupMenu: N.A. 1710 band", "BandPopupMenu: N.A. 1610 band",
-    "LOLowFreqTextBox: 65535", "LOHighFreqTextBox: 65535",
-};
 
 // The next control that Tab moves to, and the control a radio button belongs to.
 QWidget *nextTab(QWidget *control)
@@ -235,10 +231,6 @@ private slots:
             widget = static_cast<PanelRadioGroup *>(widget)->button(path[1].toInt());
         const int needed = widget->fontMetrics().horizontalAdvance(text);
         const int room = roomForText(widget);
-        if (kTooNarrowAtTestFont.contains(QTest::currentDataTag()))
-            QEXPECT_FAIL("", "the design width is too narrow at the test font until the pages get a font of "
-                             "their own",
-                         Continue);
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(room)));
     }
 

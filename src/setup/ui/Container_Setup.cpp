@@ -204,7 +204,7 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
     SetupVerLabel = b.label("SetupVerLabel", "Setup version: x", 12, 10, 108, 20, 79);
     MotorizedTunerCheckBox = check("MotorizedTunerCheckBox", "Motorized Tuner", 160, 161, 130, 80,
                                    "Motorized Tuner detected");
-    BandPopupMenu = b.popup("BandPopupMenu", 12, 188, 117, 9, nullptr,
+    BandPopupMenu = b.popup("BandPopupMenu", 12, 188, 120, 9, nullptr,
                             l({"N.A. 1710 band", "World band", "N.A. 1610 band", "Japan band"}), "Band select");
     StereoFMSeekCheckBox = check("StereoFMSeekCheckBox", "Stereo FM Seek", 166, 205, 130, 81,
                                  "Stop only on stereo FM stations when Sensitivity in mid position");
