@@ -110,7 +110,7 @@ int neededWidth(const QWidget *control, const QString &text)
         int widest = 0;
         for (int row = 0; row < menu->count(); ++row)
             widest = std::max(widest, textWidth(menu, menu->itemText(row)));
-        return widest + 2 + menu->width() - field.width();
+        return std::max(widest, textWidth(menu, text)) + 2 + menu->width() - field.width();
     }
     return 0;
 }
@@ -125,6 +125,8 @@ QString textOf(const QWidget *control)
         return box->title();
     if (auto *field = qobject_cast<const QLineEdit *>(control))
         return field->text();
+    if (auto *menu = qobject_cast<const QComboBox *>(control))
+        return menu->currentText();
     return {};
 }
 
