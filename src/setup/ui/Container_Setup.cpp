@@ -516,40 +516,37 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
     FadTypeRadioGroup->resize(FadTypeRadioGroup->width(), view.fadTypeHeight);
     LampOutTypeRadioGroup->setVisible(view.lampOutVisible);
 
-    const auto control = [this](const char *name) {
-        QWidget *found = findChild<QWidget *>(QString::fromLatin1(name));
-        Q_ASSERT(found);
-        return found;
+    // Each shown value names its control; the value's kind says how it is
+    // set. States that a handler answers are set with the control's signals
+    // blocked; texts and enabled states have no handler.
+    const auto draw = [this](const auto &shownValues, auto set) {
+        for (const auto &shown : shownValues)
+            if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(shown.control)))
+                set(control, shown.value);
     };
-    for (const auto &shown : view.checked) {
-        auto *box = static_cast<QCheckBox *>(control(shown.control));
-        const QSignalBlocker quiet(box);
-        box->setChecked(shown.value);
-    }
-    for (const auto &shown : view.rows) {
-        QWidget *rows = control(shown.control);
-        const QSignalBlocker quiet(rows);
+    const auto quietly = [](auto set) {
+        return [set](QWidget *control, auto value) {
+            const QSignalBlocker quiet(control);
+            set(control, value);
+        };
+    };
+    draw(view.checked, quietly([](QWidget *box, bool checked) { static_cast<QCheckBox *>(box)->setChecked(checked); }));
+    draw(view.rows, quietly([](QWidget *rows, int row) {
         if (auto *group = qobject_cast<PanelRadioGroup *>(rows))
-            group->setSelectedIndex(shown.value);
+            group->setSelectedIndex(row);
         else if (auto *menu = qobject_cast<QComboBox *>(rows))
-            menu->setCurrentIndex(shown.value);
-    }
-    for (const auto &shown : view.sliders) {
-        auto *slider = static_cast<QSlider *>(control(shown.control));
-        const QSignalBlocker quiet(slider);
-        slider->setValue(shown.value);
-    }
-    for (const auto &shown : view.enabled)
-        control(shown.control)->setEnabled(shown.value);
+            menu->setCurrentIndex(row);
+    }));
+    draw(view.sliders, quietly([](QWidget *slider, int value) { static_cast<QSlider *>(slider)->setValue(value); }));
+    draw(view.enabled, [](QWidget *control, bool enabled) { control->setEnabled(enabled); });
     if (view.stereoFMSeekEnabled)
         StereoFMSeekCheckBox->setEnabled(*view.stereoFMSeekEnabled);
-    for (const auto &shown : view.texts) {
-        QWidget *text = control(shown.control);
-        if (auto *label = qobject_cast<QLabel *>(text))
-            label->setText(shown.value);
-        else if (auto *frequency = qobject_cast<FrequencyField *>(text))
-            frequency->setText(shown.value);
-        else if (auto *field = qobject_cast<QLineEdit *>(text))
-            field->setText(shown.value);
-    }
+    draw(view.texts, [](QWidget *control, const QString &text) {
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(text);
+        else if (auto *frequency = qobject_cast<FrequencyField *>(control))
+            frequency->setText(text);
+        else if (auto *field = qobject_cast<QLineEdit *>(control))
+            field->setText(text);
+    });
 }
