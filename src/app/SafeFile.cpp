@@ -15,6 +15,19 @@ namespace {
 
 Outcome failed(const QString &reason) { return {false, reason}; }
 
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// 0, or the error of a sync that failed. EINVAL: the file system keeps
+// nothing of this kind to sync.
+int syncDescriptor(int fd)
+{
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL ? 0 : errno;
+}
+
 // The rename or removal is only a change of the folder's entries: until the
 // folder is synced, a pulled drive may still show the old entry.
 Outcome syncFolderOf(const QString &path)
@@ -22,17 +35,10 @@ Outcome syncFolderOf(const QString &path)
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    const int syncError = errno;
+        return failed(errorText(errno));
+    const int error = syncDescriptor(fd);
     ::close(fd);
-    // EINVAL: the file system keeps no separate folder state to sync.
-    if (result != 0 && syncError != EINVAL)
-        return failed(QString::fromLocal8Bit(std::strerror(syncError)));
-    return {true, {}};
+    return error ? failed(errorText(error)) : Outcome{true, {}};
 }
 
 } // namespace
@@ -53,6 +59,12 @@ Outcome writeFile(const QString &path, const QByteArray &bytes)
                                                  .arg(bytes.size());
         file.cancelWriting();
         return failed(reason);
+    }
+    // commit() syncs too but passes over a failed sync, which a failing
+    // drive reports only here.
+    if (const int error = syncDescriptor(file.handle())) {
+        file.cancelWriting();
+        return failed(errorText(error));
     }
     if (!file.commit())
         return failed(file.errorString());

@@ -15,8 +15,9 @@ struct Outcome {
 };
 
 // Writes `bytes` to a temporary file beside `path`, syncs it, renames it over
-// `path` and syncs the folder. On any failure the temporary file is removed
-// and `path` keeps its old content (or stays absent).
+// `path` and syncs the folder. A failure before the rename removes the
+// temporary file and leaves `path` as it was (or absent); a failed folder
+// sync after it still fails, with the new content in place.
 Outcome writeFile(const QString &path, const QByteArray &bytes);
 
 // Removes `path` (a file that is not there counts as removed) and syncs the

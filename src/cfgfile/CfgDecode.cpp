@@ -106,7 +106,7 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
     const std::uint8_t *block = image.data() + kBasicBlock;
     const std::uint8_t userFlags = block[FlagsByte];
     const std::uint8_t status = image[kStatusFlags];
-    const std::uint8_t *setup = image.data() + kSetupBlock;
+    const std::uint8_t *setupBytes = image.data() + kSetupBlock;
     const auto complement = [](std::uint8_t code) { return -(static_cast<std::int8_t>(code) + 1); };
 
     BasicFill fill;
@@ -123,29 +123,29 @@ BasicFill decodeBasic(const RawImage &image, int cfgVersion)
     s.subwoofer = -(sub + 1);
     s.xoverRow = (block[SubXoverByte] >> kXoverShift) ^ kXoverXor;
 
-    usable.balance = isSet(setup, BalDetBit) && (status & 0x04);
+    usable.balance = isSet(setupBytes, BalDetBit) && (status & 0x04);
     s.balance = usable.balance ? block[BalanceByte] ^ kLevelXor : 128;
-    usable.fader = isSet(setup, FadDetBit) && (status & 0x08);
+    usable.fader = isSet(setupBytes, FadDetBit) && (status & 0x08);
     s.fader = usable.fader ? block[FaderByte] ^ kLevelXor : 128;
-    usable.tone = !isSet(setup, ToneDetBit);
+    usable.tone = !isSet(setupBytes, ToneDetBit);
     s.tone = usable.tone ? block[ToneByte] ^ kLevelXor : 128;
 
     s.autoVol = (block[AutoVolByte] ^ kAutoVolXor) & kAutoVolGain;
     s.autoVolOn =
         cfgVersion >= 7 ? (block[AutoVolByte] & kAutoVolOn) != 0 : (userFlags & kAutoVolOrLed) != 0;
 
-    usable.tube = !isSet(setup, TubeEmulBit);
+    usable.tube = !isSet(setupBytes, TubeEmulBit);
     s.tubeEnable = !usable.tube || (userFlags & kTubeEnable);
     s.tubeSound = !usable.tube || (userFlags & kTubeSound);
 
-    usable.hd = isSet(setup, NorthAmericaBit) && (status & 0x01);
+    usable.hd = isSet(setupBytes, NorthAmericaBit) && (status & 0x01);
     s.hdFm = !usable.hd || (userFlags & kHdFm);
     s.hdAm = !usable.hd || (userFlags & kHdAm);
 
-    usable.limit = fieldValue(setup, VirtualRespBits) != 1;
+    usable.limit = fieldValue(setupBytes, VirtualRespBits) != 1;
     s.limitRow = !usable.limit ? -1 : (userFlags & kLimit) ? 0 : 1;
 
-    usable.led = !isSet(setup, LEDTypeBit) && cfgVersion >= 7;
+    usable.led = !isSet(setupBytes, LEDTypeBit) && cfgVersion >= 7;
     s.ledRow = !usable.led || (userFlags & kAutoVolOrLed) ? 0 : 1;
     return fill;
 }

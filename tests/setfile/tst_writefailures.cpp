@@ -72,16 +72,20 @@ private slots:
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<int>("target");
+        QTest::addColumn<int>("limit");   // bytes a file may grow to; a short write below the size
         QTest::addColumn<QString>("alert");
-        QTest::newRow("settings file") << int(SettingsFile) << "Could not write ~QK_QMX.SET!";
-        QTest::newRow("USB mode file 0") << int(UsbFile0) << "Could not write ~QK_USB0.TXT!";
-        QTest::newRow("USB mode file 1") << int(UsbFile1) << "Could not write ~QK_USB1.TXT!";
-        QTest::newRow("picture") << int(Picture) << "The picture could not be saved!";
-        QTest::newRow("preferences") << int(PreferencesFile) << QString();
+        QTest::newRow("settings file") << int(SettingsFile) << 0 << "Could not write ~QK_QMX.SET!";
+        QTest::newRow("settings file, short write") << int(SettingsFile) << 4 << "Could not write ~QK_QMX.SET!";
+        QTest::newRow("USB mode file 0") << int(UsbFile0) << 0 << "Could not write ~QK_USB0.TXT!";
+        QTest::newRow("USB mode file 1") << int(UsbFile1) << -1 << "Could not write ~QK_USB1.TXT!";
+        QTest::newRow("picture") << int(Picture) << 0 << "The picture could not be saved!";
+        QTest::newRow("preferences") << int(PreferencesFile) << 0 << QString();
+        QTest::newRow("preferences, short write") << int(PreferencesFile) << 16 << QString();
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(int, target);
+        QFETCH(int, limit);
         QFETCH(QString, alert);
         QTemporaryDir drive;
         const auto onDrive = [&drive](const char *name) { return drive.filePath(QString::fromLatin1(name)); };
@@ -127,7 +131,7 @@ private slots:
         bool succeeded;
         {
             // The folder at the path of ~QK_USB1.TXT fails that write on its own.
-            FileSizeLimit full(target == UsbFile1 ? RLIM_INFINITY : 0);
+            FileSizeLimit full(limit < 0 ? RLIM_INFINITY : rlim_t(limit));
             QVERIFY(full.active());
             switch (target) {
             case Picture:

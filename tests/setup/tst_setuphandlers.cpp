@@ -507,8 +507,8 @@ void TestSetupHandlers::buildingThePageRunsNoHandler()
                  QStringLiteral("FF"));
 }
 
-// What the program sets (check states, rows, menu rows, the menu's rows
-// replaced, the mode group's buttons relabelled) runs no handler.
+// What the program sets (check states, rows, menu rows, slider values, the
+// menu's rows replaced, the mode group's buttons relabelled) runs no handler.
 void TestSetupHandlers::settingControlsByCodeRunsNoHandler()
 {
     SetupPageFixture f;
@@ -526,6 +526,8 @@ void TestSetupHandlers::settingControlsByCodeRunsNoHandler()
     }
     for (QComboBox *menu : f.page.findChildren<QComboBox *>())
         menu->setCurrentIndex((menu->currentIndex() + 1) % menu->count());
+    for (QSlider *slider : f.page.findChildren<QSlider *>())
+        slider->setValue(17);
     auto *responsiveness = f.get<QComboBox>("VirtualRespPopupMenu");
     responsiveness->clear();
     responsiveness->addItems(setup::virtualRespRows(5));

@@ -127,10 +127,6 @@ std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
     return texts;
 }
 
-// Where a design width is too narrow for a text at the test font (9 pt
-// DejaVu Sans under Fusion). The page keeps its design sizes until the pages
-// get a font of their own.
-
 // The next control that Tab moves to, and the control a radio button belongs to.
 QWidget *nextTab(QWidget *control)
 {

@@ -95,10 +95,12 @@ done
 xdotool windowfocus --sync "$alert" 2>/dev/null || xdotool windowfocus "$alert"
 sleep 0.2
 xdotool key Escape
+alert_open=yes
 for _ in $(seq 50); do
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$alert" || break
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$alert" || { alert_open=""; break; }
     sleep 0.1
 done
+[ -z "$alert_open" ] || fail "Escape left the caution alert open"
 
 xdotool windowfocus "$window" 2>/dev/null
 sleep 0.2

@@ -231,8 +231,8 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
 void Container_Setup::BindHandlers()
 {
     // Option handlers answer the person only: boxes on clicked, groups on
-    // chosen, menus on activated. A slider reports setValue too, so the
-    // drawing blocks its signals.
+    // chosen, menus on activated, sliders on actionTriggered (keys, wheel,
+    // drag); none of these follows a state the program sets.
     using Handler = void (Container_Setup::*)();
     const auto bind = [this](QWidget *control, Handler handler) {
         if (auto *box = qobject_cast<QCheckBox *>(control))
@@ -242,7 +242,7 @@ void Container_Setup::BindHandlers()
         else if (auto *menu = qobject_cast<QComboBox *>(control))
             connect(menu, &QComboBox::activated, this, handler);
         else if (auto *slider = qobject_cast<QSlider *>(control))
-            connect(slider, &QSlider::valueChanged, this, handler);
+            connect(slider, &QSlider::actionTriggered, this, handler);
     };
     bind(TunerTypeRadioGroup, &Container_Setup::TunerTypeRadioGroup_SelectionChanged);
     bind(AuxPowerSelCheckBox, &Container_Setup::AuxPowerSelCheckBox_ValueChanged);
@@ -300,6 +300,12 @@ bool Container_Setup::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_byteFields[n - 1])
             return byteFieldKeyDown(n, key);
     return PanelPage::eventFilter(watched, event);
+}
+
+template <typename T>
+T *Container_Setup::shownControl(const char *name) const
+{
+    return qobject_cast<T *>(findChild<QWidget *>(QString::fromLatin1(name)));
 }
 
 void Container_Setup::parkFocus() { DummyTextFocus->setFocus(); }
@@ -408,7 +414,8 @@ void Container_Setup::speakerGroundChanged(int channel)
 
 void Container_Setup::centreChanged(QSlider *slider, QLabel *percentLabel, int byte)
 {
-    m_state.gSetupLocal.at(byte) = static_cast<std::uint8_t>(slider->value());
+    // The action has moved the knob; the value follows once the handler returns.
+    m_state.gSetupLocal.at(byte) = static_cast<std::uint8_t>(slider->sliderPosition());
     percentLabel->setText(setup::CenterPercentText(m_state.gSetupLocal.at(byte)));
     showByte(byte);
 }
@@ -516,37 +523,39 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
     FadTypeRadioGroup->resize(FadTypeRadioGroup->width(), view.fadTypeHeight);
     LampOutTypeRadioGroup->setVisible(view.lampOutVisible);
 
-    // Each shown value names its control; the value's kind says how it is
-    // set. States that a handler answers are set with the control's signals
-    // blocked; texts and enabled states have no handler.
-    const auto draw = [this](const auto &shownValues, auto set) {
-        for (const auto &shown : shownValues)
-            if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(shown.control)))
-                set(control, shown.value);
-    };
-    const auto quietly = [](auto set) {
-        return [set](QWidget *control, auto value) {
-            const QSignalBlocker quiet(control);
-            set(control, value);
-        };
-    };
-    draw(view.checked, quietly([](QWidget *box, bool checked) { static_cast<QCheckBox *>(box)->setChecked(checked); }));
-    draw(view.rows, quietly([](QWidget *rows, int row) {
-        if (auto *group = qobject_cast<PanelRadioGroup *>(rows))
-            group->setSelectedIndex(row);
-        else if (auto *menu = qobject_cast<QComboBox *>(rows))
-            menu->setCurrentIndex(row);
-    }));
-    draw(view.sliders, quietly([](QWidget *slider, int value) { static_cast<QSlider *>(slider)->setValue(value); }));
-    draw(view.enabled, [](QWidget *control, bool enabled) { control->setEnabled(enabled); });
+    // Each shown value names its control. States that a handler answers are
+    // set with the control's signals blocked; texts and enabled states have
+    // no handler.
+    for (const auto &shown : view.checked)
+        if (auto *box = shownControl<QCheckBox>(shown.control)) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(shown.value);
+        }
+    for (const auto &shown : view.rows) {
+        if (auto *group = shownControl<PanelRadioGroup>(shown.control)) {
+            const QSignalBlocker quiet(group);
+            group->setSelectedIndex(shown.value);
+        } else if (auto *menu = shownControl<QComboBox>(shown.control)) {
+            const QSignalBlocker quiet(menu);
+            menu->setCurrentIndex(shown.value);
+        }
+    }
+    for (const auto &shown : view.sliders)
+        if (auto *slider = shownControl<QSlider>(shown.control)) {
+            const QSignalBlocker quiet(slider);
+            slider->setValue(shown.value);
+        }
+    for (const auto &shown : view.enabled)
+        if (QWidget *control = shownControl<QWidget>(shown.control))
+            control->setEnabled(shown.value);
     if (view.stereoFMSeekEnabled)
         StereoFMSeekCheckBox->setEnabled(*view.stereoFMSeekEnabled);
-    draw(view.texts, [](QWidget *control, const QString &text) {
-        if (auto *label = qobject_cast<QLabel *>(control))
-            label->setText(text);
-        else if (auto *frequency = qobject_cast<FrequencyField *>(control))
-            frequency->setText(text);
-        else if (auto *field = qobject_cast<QLineEdit *>(control))
-            field->setText(text);
-    });
+    for (const auto &shown : view.texts) {
+        if (auto *label = shownControl<QLabel>(shown.control))
+            label->setText(shown.value);
+        else if (auto *frequency = shownControl<FrequencyField>(shown.control))
+            frequency->setText(shown.value);
+        else if (auto *field = shownControl<QLineEdit>(shown.control))
+            field->setText(shown.value);
+    }
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class FrequencyField;
 class PanelRadioGroup;
 struct ConfigState;
 struct TabPlace;
@@ -112,6 +113,9 @@ private:
     // The speaker handlers: the bit, then the box and label from it.
     void speakerGroundChanged(int channel);
     void centreChanged(QSlider *slider, QLabel *percentLabel, int byte);
+    // The control a shown value names, if it is of kind T.
+    template <typename T>
+    T *shownControl(const char *name) const;
     // Rewrites field `byte` + 1 from the setup block.
     void showByte(int byte);
     // Relabels BandSWRadioGroup for the band-switch row and selects the
@@ -194,8 +198,8 @@ private:
     QCheckBox *StereoFMSeekCheckBox = nullptr;
     QLabel *LOLowFreqKHzLabel = nullptr;
     QLabel *LOHiFreqKHzLabel = nullptr;
-    QLineEdit *LOHighFreqTextBox = nullptr;
-    QLineEdit *LOLowFreqTextBox = nullptr;
+    FrequencyField *LOHighFreqTextBox = nullptr;
+    FrequencyField *LOLowFreqTextBox = nullptr;
     QComboBox *VirtualRespPopupMenu = nullptr;
     PanelRadioGroup *LampOutTypeRadioGroup = nullptr;
 
