@@ -269,10 +269,7 @@ void MainWindow::UpdateSetupPanel()
     const setup::SetupPanelView view =
         setup::setupPanelView(state.gSetupLocal, state.gSetupVersion, state.gFver, state.gRawFileData);
     m_setup->showView(view);
-    std::vector<std::pair<const char *, QString>> infoTexts;
-    for (const auto &shown : view.infoTexts)
-        infoTexts.emplace_back(shown.control, shown.value);
-    m_info->showStatus(infoTexts);
+    m_info->showStatus(view.infoTexts);
 }
 
 // ---------------------------------------------------------------- closing

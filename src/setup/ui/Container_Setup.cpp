@@ -79,7 +79,6 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
     auto frequencyField = [this, &b](const char *name, int top, int tab, const char *tooltip) {
         auto *field = b.place(new FrequencyField(this), name, 57, top, 44, 22, tab, nullptr, tooltip);
         field->setAlignment(Qt::AlignCenter);
-        field->setAcceptDrops(false);
         field->setEnabled(false);
         return field;
     };
@@ -420,15 +419,12 @@ void Container_Setup::centreChanged(QSlider *slider, QLabel *percentLabel, int b
     showByte(byte);
 }
 
-void Container_Setup::rebuildBandSWGroup(int bandSWRow)
+void Container_Setup::showBandSWGroup(const setup::BandSWGroup &group)
 {
-    const setup::BandSWGroup texts = setup::BandSWModeTexts(bandSWRow, m_state.gFver);
     for (int i = 0; i < 2; ++i)
-        BandSWRadioGroup->button(i)->setText(texts.captions[i]);
-    BandSWRadioGroup->setToolTip(texts.tooltip);
-    BandSWRadioGroup->setEnabled(texts.enabled);
-    BandSWRadioGroup->setSelectedIndex(
-        setup::decode(*setup::bitOption("BandSWRadioGroup"), m_state.gSetupLocal[setup::BandSWModeBit.byte]));
+        BandSWRadioGroup->button(i)->setText(group.captions[i]);
+    BandSWRadioGroup->setToolTip(group.tooltip);
+    BandSWRadioGroup->setEnabled(group.enabled);
 }
 
 void Container_Setup::TunerTypeRadioGroup_SelectionChanged() { bitOptionChanged(TunerTypeRadioGroup); }
@@ -493,7 +489,10 @@ void Container_Setup::BandPopupMenu_SelectionChanged()
 void Container_Setup::BandSWPopupMenu_SelectionChanged()
 {
     const int row = BandSWPopupMenu->currentIndex();
-    rebuildBandSWGroup(row);
+    showBandSWGroup(setup::BandSWModeTexts(row, m_state.gFver));
+    // Selected by code: the mode handler does not run, BandSWModeBit stays.
+    BandSWRadioGroup->setSelectedIndex(
+        setup::decode(*setup::bitOption("BandSWRadioGroup"), m_state.gSetupLocal[setup::BandSWModeBit.byte]));
     std::uint8_t &byte = m_state.gSetupLocal[setup::BandSWBits.byte];
     byte = setup::encodeBandSW(row, byte);
     showByte(setup::BandSWBits.byte);
@@ -516,10 +515,7 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
         VirtualRespPopupMenu->clear();
         VirtualRespPopupMenu->addItems(view.virtualRespRows);
     }
-    for (int i = 0; i < 2; ++i)
-        BandSWRadioGroup->button(i)->setText(view.bandSWGroup.captions[i]);
-    BandSWRadioGroup->setToolTip(view.bandSWGroup.tooltip);
-    BandSWRadioGroup->setEnabled(view.bandSWGroup.enabled);
+    showBandSWGroup(view.bandSWGroup);
     FadTypeRadioGroup->resize(FadTypeRadioGroup->width(), view.fadTypeHeight);
     LampOutTypeRadioGroup->setVisible(view.lampOutVisible);
 

@@ -19,6 +19,7 @@ class PanelRadioGroup;
 struct ConfigState;
 struct TabPlace;
 namespace setup {
+struct BandSWGroup;
 struct SetupPanelView;
 }
 
@@ -118,9 +119,8 @@ private:
     T *shownControl(const char *name) const;
     // Rewrites field `byte` + 1 from the setup block.
     void showByte(int byte);
-    // Relabels BandSWRadioGroup for the band-switch row and selects the
-    // button BandSWModeBit names.
-    void rebuildBandSWGroup(int bandSWRow);
+    // BandSWRadioGroup's captions, tooltip and enabled state, relabelled in place.
+    void showBandSWGroup(const setup::BandSWGroup &group);
 
     ConfigState &m_state;
 

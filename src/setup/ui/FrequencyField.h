@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QLineEdit>
+#include "panels/ui/GuardedField.h"
 
-// A calibration frequency field: the person may leave at most four decimal
-// digits, while a value the program shows (65535 before any load) stands as
-// it is. Typed, pasted or undone, every edit is judged the same way.
-class FrequencyField : public QLineEdit {
+// A calibration frequency field: an edit may leave at most four decimal
+// digits, while a value the program shows (65535 before any load) stands
+// as it is.
+class FrequencyField : public GuardedField {
     Q_OBJECT
 public:
     static constexpr int kMaxDigits = 4;
 
-    explicit FrequencyField(QWidget *parent = nullptr);
+    explicit FrequencyField(QWidget *parent = nullptr) : GuardedField(parent) {}
 
-    // Shows a value set by the program, exactly as given. (Hides
-    // QLineEdit::setText: the page reaches the field through this type.)
-    void setText(const QString &text);
-
-private:
-    class Validator;
-    QString m_programText;
+protected:
+    bool admits(const QString &before, const QString &after) const override;
 };

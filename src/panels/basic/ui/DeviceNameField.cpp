@@ -1,7 +1,5 @@
 #include "panels/basic/ui/DeviceNameField.h"
 
-#include <QValidator>
-
 #include <algorithm>
 
 bool isDeviceNameChar(QChar c)
@@ -22,41 +20,12 @@ QString insertedText(const QString &before, const QString &after)
     return after.mid(head, after.size() - head - tail);
 }
 
-// Judges only what an edit inserts, against the text the field held before
-// it: the line edit runs its validator on text set by code as well, and a
-// name from a file may hold bytes a person could not type.
-class DeviceNameField::InsertionValidator final : public QValidator {
-public:
-    explicit InsertionValidator(DeviceNameField *field) : QValidator(field), m_field(field) {}
+DeviceNameField::DeviceNameField(QWidget *parent) : GuardedField(parent) { setMaxLength(kMaxLength); }
 
-    State validate(QString &input, int &) const override
-    {
-        if (m_field->m_heldTexts.contains(input))
-            return Acceptable;
-        const QString inserted = insertedText(m_field->m_lastText, input);
-        return std::all_of(inserted.begin(), inserted.end(), isDeviceNameChar) ? Acceptable : Invalid;
-    }
-
-private:
-    DeviceNameField *m_field;
-};
-
-DeviceNameField::DeviceNameField(QWidget *parent) : QLineEdit(parent)
+// Only what an edit inserts is judged: a name from a file may hold bytes a
+// person could not type.
+bool DeviceNameField::admits(const QString &before, const QString &after) const
 {
-    setMaxLength(kMaxLength);
-    setAcceptDrops(false);
-    setValidator(new InsertionValidator(this));
-    // Connected before anyone else, so handlers that set the text again
-    // leave the latest text here.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        m_lastText = text();
-        m_heldTexts.insert(m_lastText);
-    });
-}
-
-void DeviceNameField::setText(const QString &text)
-{
-    m_lastText = text;
-    m_heldTexts = {text};
-    QLineEdit::setText(text);
+    const QString inserted = insertedText(before, after);
+    return std::all_of(inserted.begin(), inserted.end(), isDeviceNameChar);
 }

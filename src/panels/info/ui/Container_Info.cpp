@@ -86,11 +86,11 @@ void Container_Info::showFileLines(const QString &versionLine, const QString &pa
     showPath(PathLabel, path);
 }
 
-void Container_Info::showStatus(const std::vector<std::pair<const char *, QString>> &texts)
+void Container_Info::showStatus(const std::vector<setup::Shown<QString>> &texts)
 {
-    for (const auto &[name, text] : texts)
-        if (auto *label = findChild<QLabel *>(QString::fromLatin1(name)))
-            label->setText(text);
+    for (const auto &shown : texts)
+        if (auto *label = findChild<QLabel *>(QString::fromLatin1(shown.control)))
+            label->setText(shown.value);
 }
 
 void Container_Info::BasicButton_Pressed() { emit pageRequested(pages::PageBasic); }

@@ -2,10 +2,10 @@
 
 #include "panels/ui/PanelControls.h"
 #include "panels/ui/PanelPage.h"
+#include "setup/SetupView.h"
 
 #include <QWidget>
 
-#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -25,7 +25,7 @@ public:
 
     void showFileLines(const QString &versionLine, const QString &path);
     // The radio's status texts, each by the object name of its label.
-    void showStatus(const std::vector<std::pair<const char *, QString>> &texts);
+    void showStatus(const std::vector<setup::Shown<QString>> &texts);
 
 private:
     // Controls in creation order.
