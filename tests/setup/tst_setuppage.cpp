@@ -2,6 +2,7 @@
 // rather than a second copy of its table.
 #include "Controls.h"
 #include "TestMain.h"
+#include "TextRoom.h"
 
 #include "app/ConfigState.h"
 #include "panels/ui/PanelControls.h"
@@ -22,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -41,48 +43,8 @@ const QSet<QPair<QString, QString>> kLaidOver = [] {
     return pairs;
 }();
 
-// Room for text inside a control: its width less the margins the style
-// draws around the text.
-int roomForText(const QWidget *control)
-{
-    const QStyle *style = control->style();
-    if (auto *label = qobject_cast<const QLabel *>(control)) {
-        const QMargins m = label->contentsMargins();
-        return label->width() - m.left() - m.right() - 2 * label->margin();
-    }
-    if (auto *box = qobject_cast<const QCheckBox *>(control))
-        return box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
-            - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-    if (auto *radio = qobject_cast<const QRadioButton *>(control))
-        return radio->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
-            - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-    if (auto *button = qobject_cast<const QPushButton *>(control))
-        return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-            - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    if (auto *menu = qobject_cast<const QComboBox *>(control)) {
-        QStyleOptionComboBox option;
-        option.initFrom(menu);
-        option.rect = menu->rect();
-        option.editable = false;
-        option.frame = true;
-        // The row's text is drawn one pixel inside the edit field on each side.
-        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu).width() - 2;
-    }
-    if (auto *field = qobject_cast<const QLineEdit *>(control)) {
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.rect = field->rect();
-        option.lineWidth = field->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-        const QMargins text = field->textMargins();
-        // QLineEdit keeps two pixels on each side of its text.
-        return style->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - text.left()
-            - text.right() - 4;
-    }
-    return control->width();
-}
-
 // The texts each control shows: its design text, and what the refresh and
-// the handlers put in it for blocks that reach every text.
+// the handlers put in it.
 std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
 {
     std::map<QString, QSet<QString>> texts;
@@ -106,24 +68,16 @@ std::map<QString, QSet<QString>> shownTexts(const QWidget &page)
         for (int i = 0; i < 2; ++i)
             texts[QStringLiteral("BandSWRadioGroup/%1").arg(i)].insert(group.captions[i]);
     }
-    // Bytes 4 and 7 give every speaker case; the status bytes all 00 or FF.
-    const std::pair<int, int> speakerBytes[] = {{0x00, 0x00}, {0xFF, 0xFF}, {0xFF, 0xF0}, {0xFF, 0x0F}};
-    for (const auto &[byte4, byte7] : speakerBytes) {
-        for (std::uint8_t fill : {0x00, 0xFF}) {
-            SetupBlock block{};
-            block.fill(fill);
-            block[4] = std::uint8_t(byte4);
-            block[7] = std::uint8_t(byte7);
-            RawImage image{};
-            image.fill(fill);
-            for (const auto &shown : setup::setupPanelView(block, 6, {26, 0, 0, 0}, image).texts)
-                texts[QString::fromLatin1(shown.control)].insert(shown.value);
-        }
+    // Of what the refresh writes into a control, its widest text.
+    for (const auto &[name, refreshed] : refreshTexts().asKeyValueRange()) {
+        const QWidget *control = page.findChild<QWidget *>(name);
+        if (!control || refreshed.isEmpty())
+            continue;
+        const auto widest = std::max_element(refreshed.cbegin(), refreshed.cend(), [control](auto &a, auto &b) {
+            return control->fontMetrics().horizontalAdvance(a) < control->fontMetrics().horizontalAdvance(b);
+        });
+        texts[name].insert(*widest);
     }
-    // Texts those blocks do not reach.
-    texts["DigitalRadioLabel"].insert(QStringLiteral("ZPN detected"));
-    texts["VolCenterPercentLabel"].insert(QStringLiteral("50.0%"));
-    texts["ToneCenterPercentLabel"].insert(QStringLiteral("50.0%"));
     return texts;
 }
 
