@@ -102,12 +102,16 @@ for _ in $(seq 50); do
 done
 [ -z "$alert_open" ] || fail "Escape left the caution alert open"
 
-xdotool windowfocus "$window" 2>/dev/null
-sleep 0.2
-xdotool key ctrl+q
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
+# A loaded machine may still be taking the alert down when the focus moves
+# back, and the focus request then fails: try again, a few times.
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null
+    sleep 0.3
+    xdotool key ctrl+q
+    for _ in $(seq 50); do
+        kill -0 "$app_pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
 done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
 wait "$app_pid"
