@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // The configuration state every page shares.
 struct ConfigState {
@@ -43,4 +45,7 @@ struct ConfigState {
     int gDragRowIndex = 0;
     std::array<int, kSetFileCmpSize> gSetFileCmpData{};
     int gSetFileCmpCnt = 0;
+    // The setup record of the last save of this load, if it had one: a save
+    // made off the Setup page sends it again rather than dropping it.
+    std::vector<std::uint8_t> gSetFileCmpSetup;
 };

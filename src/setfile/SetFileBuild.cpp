@@ -31,6 +31,11 @@ public:
     // Byte k of the record under construction.
     std::uint8_t recordByte(std::size_t k) const { return m_bytes[m_committed + k]; }
     std::size_t recordLength() const { return m_writePos - m_committed; }
+    std::vector<std::uint8_t> record() const
+    {
+        return {m_bytes.begin() + static_cast<std::ptrdiff_t>(m_committed),
+                m_bytes.begin() + static_cast<std::ptrdiff_t>(m_writePos)};
+    }
     void keep() { m_committed = m_writePos; }
     void rollBack() { m_writePos = m_committed; }
     void keepIf(bool kept) { kept ? keep() : rollBack(); }
@@ -158,11 +163,22 @@ void appendReset(Buffer &buffer, const BuildInput &input)
     buffer.keep();
 }
 
-// Returns true when the kept record would send a reversed calibration span.
-bool appendSetup(Buffer &buffer, const BuildInput &input)
+struct SetupOutcome {
+    std::vector<std::uint8_t> record;   // the record kept, or empty
+    bool reversed = false;              // it would send a reversed calibration span
+};
+
+// On the Setup page the record is the block, kept when it differs from the
+// file's. Off it the block is not sent, but a setup record already saved
+// from this load is, byte for byte: leaving the page must not undo it.
+SetupOutcome appendSetup(Buffer &buffer, const BuildInput &input)
 {
-    if (input.page != kSetupPage)
-        return false;
+    if (input.page != kSetupPage) {
+        for (std::uint8_t byte : input.state.gSetFileCmpSetup)
+            buffer.append(byte);
+        buffer.keep();
+        return {input.state.gSetFileCmpSetup, false};
+    }
     const SetupBlock &s = input.state.gSetupLocal;
     const RawImage &image = input.state.gRawFileData;
     bool changed = false;
@@ -196,8 +212,13 @@ bool appendSetup(Buffer &buffer, const BuildInput &input)
         for (int i = 8; i <= 11; ++i)
             changed |= s[i] != image[cfg::kSetupBlock + i];
     }
-    buffer.keepIf(changed);
-    return changed && reversed;
+    if (!changed) {
+        buffer.rollBack();
+        return {};
+    }
+    SetupOutcome outcome{buffer.record(), reversed};
+    buffer.keep();
+    return outcome;
 }
 
 bool hasDabTable(const BuildInput &input)
@@ -282,13 +303,14 @@ BuildResult build(const BuildInput &input)
     appendDeviceName(buffer, input);
     appendBasic(buffer, input);
     appendReset(buffer, input);
-    const bool reversed = appendSetup(buffer, input);
+    SetupOutcome setup = appendSetup(buffer, input);
     appendDabOrder(buffer, input);
     appendDabSelection(buffer, input);
 
     BuildResult result;
     result.data = buffer.kept();
-    if (reversed)
+    result.setupRecord = std::move(setup.record);
+    if (setup.reversed)
         result.refusal = Refusal::ReversedCalibration;
     else if (result.data.size() > static_cast<std::size_t>(kMaxDataBytes))
         result.refusal = Refusal::TooLarge;

@@ -27,8 +27,8 @@ inline constexpr std::uint8_t kSetupMarker = 0x5A;
 inline constexpr std::uint8_t kDabOrderMarker = 0x21;
 inline constexpr std::uint8_t kDabSelectMarker = 0x09;
 
-// Index of the Setup page in the page stack: the setup record is sent only
-// while it shows.
+// Index of the Setup page in the page stack: the setup record is built from
+// the block only while it shows; off it, the last save's record is sent again.
 inline constexpr int kSetupPage = 2;
 
 // The request check boxes of the Basic and DAB pages.
@@ -59,6 +59,7 @@ enum class Refusal {
 struct BuildResult {
     std::vector<std::uint8_t> data;   // the kept bytes, header first
     Refusal refusal = Refusal::None;
+    std::vector<std::uint8_t> setupRecord;   // the setup record within the data, or empty
 };
 
 BuildResult build(const BuildInput &input);

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("stale file") << "Place USB drive back into radio to update .CFG file while not in QMX "
                                        "Connect\u2122 App.";
         QTest::newRow("reversed calibration")
-            << "Set Hi freq at or above Lo freq, or leave the Setup page to save without the Setup variables.";
+            << "Set Hi freq at or above Lo freq, or leave the Setup page to save without these Setup changes.";
         QTest::newRow("too many changes") << "Save some of them, let the radio apply them, then open its new .CFG "
                                              "file and save the rest.";
         QTest::newRow("reset") << "Note: Turn radio off before re-attaching the USB drive and then turn power "

@@ -37,6 +37,30 @@ Container_Basic *basic() { return window().Container_Basic_Panel(); }
 Container_Info *info() { return window().Container_Info_Panel(); }
 Container_DAB *dabPage() { return window().Container_DAB_Panel(); }
 
+enum { Save, DontSave, Cancel };
+
+// Asked before a load replaces a loaded file's unsaved changes. The radio
+// fixture's descending table order is one: it loads as a change to send.
+const QString kAskFirst = QStringLiteral("Do you want to save changes to the Radio before opening another file?");
+
+// The texts shown after the question, which must come first.
+QStringList afterQuestion(const ScriptedUi &scripted)
+{
+    QStringList texts = scripted.texts();
+    if (texts.isEmpty() || texts.takeFirst() != kAskFirst)
+        return {QStringLiteral("no question first")};
+    return texts;
+}
+
+// The texts shown besides that question, for cases about what a load shows
+// once the person has answered "Don't Save".
+QStringList withoutQuestions(const ScriptedUi &scripted)
+{
+    QStringList texts = scripted.texts();
+    texts.removeAll(kAskFirst);
+    return texts;
+}
+
 QString lastFileOpen()
 {
     return Preferences()->Contains(QStringLiteral("last_file_open"))
@@ -89,6 +113,7 @@ private:
 
 private slots:
     void initTestCase();
+    void init();
     void completeFilePagesAsShown();
     void cancelAndRefusedNameLeaveEverything();
     void openDialogLoadsLowerCaseName();
@@ -111,6 +136,10 @@ void TestOpenCfgFile::initTestCase()
         PreferencesModule::Initialize(QStringLiteral("Zantor_QMX_Configurator"));
     window();
 }
+
+// Each case starts as a fresh program does: no file loaded yet, so the
+// first load asks nothing.
+void TestOpenCfgFile::init() { app().gFileOpenedFlag = false; }
 
 void TestOpenCfgFile::completeFilePagesAsShown()
 {
@@ -244,6 +273,7 @@ void TestOpenCfgFile::cancelAndRefusedNameLeaveEverything()
 
     ScriptedUi scripted;
     window().OpenCFGFile(std::nullopt);  // cancelled
+    QCOMPARE(scripted.openFolders, QStringList{m_dir.path()});   // the open file's
     QCOMPARE(scripted.openFilters.size(), 1);
     QVERIFY(scripted.openFilters[0].contains(QStringLiteral("*.CFG")));
     QVERIFY(scripted.openFilters[0].contains(QStringLiteral("*.cfg")));
@@ -265,8 +295,9 @@ void TestOpenCfgFile::openDialogLoadsLowerCaseName()
     const QString path = write(QStringLiteral("copy.cfg"), other.build());
     ScriptedUi scripted;
     scripted.openAnswers = {QDir::fromNativeSeparators(path)};
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(std::nullopt);
-    QVERIFY(scripted.shown.isEmpty());
+    QCOMPARE(scripted.texts(), QStringList{kAskFirst});
     QCOMPARE(app().gData_FI, std::optional<QString>(path));
     QVERIFY(control<QLabel>(basic(), "Versions")->text().startsWith(QStringLiteral("QMX 3.1.27 ")));
 }
@@ -314,11 +345,12 @@ void TestOpenCfgFile::refusingChecksLeavePagesAndState()
     const QString versions = control<QLabel>(basic(), "Versions")->text();
 
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave};
     const QString path = write(QStringLiteral("bad.CFG"), file);
     window().OpenCFGFile(path);
-    QCOMPARE(scripted.texts(), messages);
+    QCOMPARE(afterQuestion(scripted), messages);
     QStringList shownExplanations;
-    for (const auto &message : scripted.shown)
+    for (const auto &message : scripted.shown.mid(1))
         shownExplanations << message.explanation;
     QCOMPARE(shownExplanations, explanations);
     QCOMPARE(scripted.beeps, messages.size());
@@ -343,8 +375,9 @@ void TestOpenCfgFile::unreadableFileIsRefusedBySize()
     const QString gone = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("gone.CFG")));
     for (const QString &path : {folder, gone}) {
         ScriptedUi scripted;
+        scripted.buttonAnswers = {DontSave};
         window().OpenCFGFile(path);
-        QCOMPARE(scripted.texts(), QStringList{text::sizeMessage});
+        QCOMPARE(afterQuestion(scripted), QStringList{text::sizeMessage});
         QVERIFY(!app().gData_FI);
         QCOMPARE(lastFileOpen(), path);
     }
@@ -358,8 +391,9 @@ void TestOpenCfgFile::sumFailureLoadsWithoutFile()
     f.names += QByteArray("spare");           // labels end early: no warning without a file
     f.pokesAfterSums = {{40, 0x00}};           // breaks the header sum
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(write(QStringLiteral("crc.CFG"), f.build()));
-    QCOMPARE(scripted.texts(), QStringList{text::sumMessage});
+    QCOMPARE(afterQuestion(scripted), QStringList{text::sumMessage});
     QVERIFY(!app().gData_FI);
     QVERIFY(control<QLabel>(basic(), "Versions")->text().startsWith(QStringLiteral("QMX 3.1.32 ")));
     QCOMPARE(control<QLabel>(basic(), "PathLabel")->text(), QString());
@@ -367,6 +401,9 @@ void TestOpenCfgFile::sumFailureLoadsWithoutFile()
     QCOMPARE(app().gFIleDirectory, QString());
     QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
     QCOMPARE(app().gUSBMode, -1);
+    // With no file open, the Open dialog starts where the last one was.
+    window().OpenCFGFile(std::nullopt);
+    QCOMPARE(scripted.openFolders, QStringList{m_dir.path()});
 }
 
 void TestOpenCfgFile::secondLoadDuringAlertIsRefused()
@@ -376,14 +413,16 @@ void TestOpenCfgFile::secondLoadDuringAlertIsRefused()
     other.firmwarePatch = 0x30;
     const QString otherPath = write(QStringLiteral("other.CFG"), other.build());
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave};
+    // Neither the question nor the alert lets a second load start.
     scripted.whileOpen = [&](const Ui::Message &) {
         QVERIFY(window().isLoading());
         window().OpenCFGFile(otherPath);
     };
     const QString bad = write(QStringLiteral("short.CFG"), QByteArray(10, '\x01'));
     window().OpenCFGFile(bad);
-    QCOMPARE(scripted.texts(), QStringList{text::sizeMessage});
-    QCOMPARE(scripted.beeps, 2);   // the alert's and the refused second load's
+    QCOMPARE(afterQuestion(scripted), QStringList{text::sizeMessage});
+    QCOMPARE(scripted.beeps, 3);   // the two refused second loads' and the alert's
     QVERIFY(!app().gData_FI);
     QCOMPARE(lastFileOpen(), bad);
     QVERIFY(!window().isLoading());
@@ -404,6 +443,7 @@ void TestOpenCfgFile::shorterFileClearsTheRest()
     app().gSetFileCmpData[0] = 0x55;
     const auto namePtr = app().gDABnamePtr;
     app().gDABnameAbort = true;
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(write(QStringLiteral("short100.CFG"), shortFile.build()));
     // No table stage: the names cursor and its flag stay as they were.
     QCOMPARE(app().gDABnamePtr, namePtr);
@@ -412,7 +452,7 @@ void TestOpenCfgFile::shorterFileClearsTheRest()
     QCOMPARE(app().gSetFileCmpCnt, 1);
     QCOMPARE(app().gSetFileCmpData[0], 0);
     QCOMPARE(shortFile.build().size(), 100);
-    QCOMPARE(scripted.shown.size(), 1);
+    QCOMPARE(scripted.texts(), (QStringList{text::fileSizeMessage, kAskFirst}));
     QCOMPARE(app().gRawFileData[99], static_cast<std::uint8_t>(shortFile.build()[99]));
     for (int i = 100; i < kImageBytes; ++i)
         QCOMPARE(app().gRawFileData[i], 0);
@@ -427,8 +467,9 @@ void TestOpenCfgFile::radioWithoutDab()
     CfgFixture f = radio();
     f.setup[1] = 0x01;   // N.A. band
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
     window().OpenCFGFile(write(QStringLiteral("na.CFG"), f.build()));
-    QVERIFY(scripted.shown.isEmpty());
+    QVERIFY(withoutQuestions(scripted).isEmpty());
     QCOMPARE(window().PagePanel1()->currentIndex(), int(MainWindow::PageBasic));
     QVERIFY(!control<QPushButton>(basic(), "DABButton")->isVisibleTo(basic()));
     QCOMPARE(control<QPushButton>(basic(), "InfoButton1")->x(), 231);
@@ -456,8 +497,9 @@ void TestOpenCfgFile::everyGateClosed()
         + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven") + CfgFixture::ebuLatin("News")
         + CfgFixture::ebuLatin("Alpha");
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
     window().OpenCFGFile(write(QStringLiteral("gated.CFG"), f.build()));
-    QVERIFY(scripted.shown.isEmpty());
+    QVERIFY(withoutQuestions(scripted).isEmpty());
 
     Container_Basic *b = basic();
     QCOMPARE(control<QComboBox>(b, "LoundessSelector")->currentText(), QStringLiteral("EQ On"));
@@ -505,8 +547,9 @@ void TestOpenCfgFile::versionZeroFile()
     f.names = CfgFixture::sevenBit("Ens") + CfgFixture::sevenBit("a") + CfgFixture::sevenBit("b")
         + CfgFixture::sevenBit("c") + CfgFixture::sevenBit("d");
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
     window().OpenCFGFile(write(QStringLiteral("v0.CFG"), f.build()));
-    QVERIFY(scripted.shown.isEmpty());
+    QVERIFY(withoutQuestions(scripted).isEmpty());
     QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isChecked());
     QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isEnabled());
     QVERIFY(!control<QCheckBox>(basic(), "BTResetCheckbox")->isEnabled());
@@ -544,6 +587,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
     cfgFile.close();
 
     ScriptedUi scripted;
+    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
     window().OpenCFGFile(path);   // no mode file
     QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
     QCOMPARE(app().gUSBMode, -1);
@@ -558,7 +602,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
     QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), 0);
     QCOMPARE(app().gUSBMode, 0);
     QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
-    QVERIFY(scripted.shown.isEmpty());
+    QVERIFY(withoutQuestions(scripted).isEmpty());
 }
 
 QMX_TEST_MAIN(TestOpenCfgFile)

@@ -83,12 +83,15 @@ private slots:
         QVERIFY(state.gDABStationSort);
         QCOMPARE(ensembleTexts(), (QStringList{"Ensemble - 5C", "Alpha - 6B"}));
 
-        // The next load reads its names afresh and sorts them.
+        // The next load reads its names afresh and sorts them. The file lists
+        // its channels out of the writer's order, which counts as unsaved.
         scripted.shown.clear();
+        scripted.buttonAnswers = {1};   // "Don't Save"
         const QByteArray all = sound + CfgFixture::ebuLatin("Xray") + CfgFixture::ebuLatin("Whiskey")
                                + CfgFixture::ebuLatin("Bravo") + CfgFixture::ebuLatin("Victor");
         load(all);
-        QCOMPARE(scripted.shown.size(), 0);
+        QCOMPARE(scripted.texts(),
+                 QStringList{"Do you want to save changes to the Radio before opening another file?"});
         QVERIFY(!state.gDABnameAbort);
         QCOMPARE(state.gDABnamePtr, int(state.gRawFileData[2]) + int(all.size()));
         QCOMPARE(ensembleTexts(), (QStringList{"Alpha - 6B", "Bravo - 5C"}));

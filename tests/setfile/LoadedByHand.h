@@ -57,6 +57,7 @@ struct LoadedByHand {
         s.gUSBMode = 1;
         s.gSetFileCmpData.fill(0);
         s.gSetFileCmpCnt = 1;
+        s.gSetFileCmpSetup.clear();
 
         MainWindow &window = MainWindow::instance();
         window.SetDefaults();

@@ -8,6 +8,7 @@
 #include "panels/basic/ui/Container_Basic.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSlider>
 
 namespace {
@@ -107,7 +108,7 @@ private slots:
         Loaded loaded;
         control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         if (driveGone)
-            app().gData_FI.reset();
+            QVERIFY(QFile::remove(*app().gData_FI));
         else
             QVERIFY(QDir(loaded.dir.path()).mkdir(QStringLiteral("~QK_QMX.SET")));
         scripted.buttonAnswers = {Save};

@@ -9,10 +9,16 @@
 #include "app/ui/Preferences.h"
 #include "panels/ui/PanelControls.h"
 #include "panels/basic/ui/Container_Basic.h"
+#include "setfile/SetFileBuild.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -26,6 +32,33 @@ Container_Basic *basic() { return window().Container_Basic_Panel(); }
 
 // The default device line of that radio's module.
 const QByteArray kDeviceLine("Zantor Design WPX-4.2.7");
+
+QString lastFileOpen() { return Preferences()->Get(QStringLiteral("last_file_open")).toString(); }
+
+// How a second file reaches the window.
+enum Entry { OpenItem, Drop, Desktop };
+
+void handOver(Entry entry, const QString &path, ScriptedUi &scripted)
+{
+    switch (entry) {
+    case OpenItem:
+        scripted.openAnswers = {path};
+        window().menus()->OpenItem->trigger();
+        break;
+    case Drop: {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(basic(), &enter);
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(basic(), &dropped);
+        break;
+    }
+    case Desktop:
+        app().Event_DocumentOpened(path);
+        break;
+    }
+}
 
 int byteSum(const QByteArray &bytes)
 {
@@ -121,6 +154,89 @@ private slots:
         QCOMPARE(file.toHex(' '), QByteArray("67 05 ff ff ff ff ff fe ff ff ff ff 9f"));
         QCOMPARE(byteSum(file), 0);
         QVERIFY(!window().SaveSETFile(false));
+    }
+
+    // The radio's next file holds what was saved: a setup record saved from
+    // the last file is not carried into it.
+    void newLoadDropsTheSavedSetupRecord()
+    {
+        load(CfgFixture::writersOwnForm());
+        ScriptedUi scripted;
+        window().SetPagePanel(MainWindow::PageSetup);
+        app().gSetupLocal[0] ^= 0x01;
+        QVERIFY(window().SaveSETFile(true));
+        QCOMPARE(static_cast<std::uint8_t>(read("~QK_QMX.SET").at(1)), setfile::kSetupMarker);
+        window().SetPagePanel(MainWindow::PageBasic);
+        QVERIFY(!window().SaveSETFile(false));
+
+        load(CfgFixture::writersOwnForm());
+        QVERIFY(!window().SaveSETFile(false));
+        QVERIFY(app().gSetFileCmpSetup.empty());
+    }
+
+    // Opening another file over unsaved changes asks first, however the
+    // file comes; only a save that went through, or "Don't Save", lets the
+    // load go on.
+    void openingAnotherFileAsksFirst_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");   // -1: no question
+        QTest::addColumn<bool>("saveFails");
+        const std::pair<const char *, int> entries[] = {{"Open", OpenItem}, {"drop", Drop}, {"desktop", Desktop}};
+        const std::pair<const char *, int> answers[] = {{"Save", Save}, {"Don't Save", DontSave}, {"Cancel", Cancel}};
+        for (const auto &[entryName, entry] : entries) {
+            for (const auto &[answerName, answer] : answers)
+                QTest::addRow("%s, %s", entryName, answerName) << entry << true << answer << false;
+        }
+        QTest::newRow("drop, Save fails") << int(Drop) << true << int(Save) << true;
+        QTest::newRow("Open, no edits, no question") << int(OpenItem) << false << -1 << false;
+    }
+    void openingAnotherFileAsksFirst()
+    {
+        QFETCH(int, entry);
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, saveFails);
+        load(CfgFixture::writersOwnForm());
+        const QString first = *app().gData_FI;
+        CfgFixture otherFile = CfgFixture::writersOwnForm();
+        otherFile.firmwarePatch = 0x1B;
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("other")));
+        const QString other = write("other/~QK_QMX.CFG", otherFile.build());
+        if (edited)
+            control<QSlider>(basic(), "TrebleSlider")->setValue(1);
+        if (saveFails)
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("~QK_QMX.SET")));
+
+        ScriptedUi scripted;
+        if (answer >= 0)
+            scripted.buttonAnswers = {answer};
+        handOver(Entry(entry), other, scripted);
+
+        const QString question = QStringLiteral("Do you want to save changes to the Radio before opening another file?");
+        QStringList expectedTexts;
+        if (answer >= 0) {
+            expectedTexts << question;
+            const Ui::Message &asked = scripted.shown.first();
+            QCOMPARE(asked.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+            QCOMPARE(asked.buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
+            QCOMPARE(asked.defaultButton, int(Save));
+            QCOMPARE(asked.escapeButton, int(Cancel));
+        }
+        if (saveFails)
+            expectedTexts << QStringLiteral("Could not write ~QK_QMX.SET!");
+        QCOMPARE(scripted.texts(), expectedTexts);
+
+        const bool saved = answer == Save && !saveFails;
+        const bool loads = answer == -1 || answer == DontSave || saved;
+        QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("~QK_QMX.SET"))).isFile(), saved);
+        QCOMPARE(*app().gData_FI, loads ? other : first);
+        QCOMPARE(lastFileOpen(), loads ? other : first);
+        // Not loaded: the edit is still there to save.
+        QCOMPARE(control<QSlider>(basic(), "TrebleSlider")->value(), edited && !loads ? 1 : 0);
+        QCOMPARE(window().SaveSETFile(false), !loads);
+        QVERIFY(!window().isLoading());
     }
 
     void usbModeRoundTrip()

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "TestMain.h"
 
+#include "CfgFixture.h"
 #include "LoadedByHand.h"
 #include "ScriptedUi.h"
 #include "app/ui/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -110,7 +112,6 @@ private slots:
     void volumeMissing_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("no file") << 0;
         QTest::newRow("no folder") << 1;
         QTest::newRow("file gone") << 2;
     }
@@ -121,9 +122,7 @@ private slots:
         Loaded loaded;
         control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
         control<PanelRadioGroup>(loaded.basic(), "USBModeRadioGroup")->setSelectedIndex(0);
-        if (how == 0)
-            app().gData_FI.reset();
-        else if (how == 1)
+        if (how == 1)
             app().gFIleDirectory.clear();
         else
             QVERIFY(QFile::remove(*app().gData_FI));
@@ -182,7 +181,48 @@ private slots:
         QCOMPARE(loaded.read("~QK_QMX.SET").size(), 1 + 13 + 1);
         QVERIFY(!save(false));
         window.SetPagePanel(MainWindow::PageBasic);
-        QVERIFY(save(false));
+        QVERIFY(!save(false));
+    }
+
+    // A setup record once saved is sent again by every later save made off
+    // the Setup page, so that leaving the page never undoes it.
+    void savedSetupRecordStaysOffThePage()
+    {
+        ScriptedUi scripted;
+        Loaded loaded;
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageSetup);
+        app().gSetupLocal[0] = 0x10;
+        QVERIFY(save(true));
+        const QByteArray setupRecord = loaded.read("~QK_QMX.SET").mid(1, 13);
+        QCOMPARE(setupRecord.left(3).toHex(' '), QByteArray("5a a5 10"));
+
+        // A Basic edit saved from the Basic page: both records.
+        window.SetPagePanel(MainWindow::PageBasic);
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(1);
+        QVERIFY(save(true));
+        QByteArray file = loaded.read("~QK_QMX.SET");
+        QCOMPARE(file.mid(1, 11).toHex(' '), QByteArray("05 ff ff ff ff ff fe ff ff ff ff"));
+        QCOMPARE(file.mid(12, 13), setupRecord);
+        QCOMPARE(file.size(), 1 + 13 + 11 + 1);
+
+        // A Setup edit refused on the page and left there unsaved: the
+        // earlier record goes, not the edit.
+        window.SetPagePanel(MainWindow::PageSetup);
+        app().gSetupLocal[8] = 0xB8;   // low 1720 kHz
+        app().gSetupLocal[9] = 0x06;
+        app().gSetupLocal[10] = 0x08;  // high 520 kHz
+        app().gSetupLocal[11] = 0x02;
+        QVERIFY(!save(true));
+        QCOMPARE(scripted.texts(), QStringList{"Hi freq is below Lo freq!"});
+        window.SetPagePanel(MainWindow::PageBasic);
+        QVERIFY(!save(false));
+        control<QSlider>(loaded.basic(), "TrebleSlider")->setValue(2);
+        QVERIFY(save(true));
+        file = loaded.read("~QK_QMX.SET");
+        QCOMPARE(file.mid(1, 7).toHex(' '), QByteArray("05 ff ff ff ff ff fd"));
+        QCOMPARE(file.mid(12, 13), setupRecord);
+        QCOMPARE(byteSum(file), 0);
     }
 
     void reversedCalibrationIsRefused()
@@ -250,7 +290,7 @@ private slots:
         s.dab.gDABFileBits = {};
     }
 
-    void nothingLoadedIsAMissingVolume()
+    void nothingLoadedHasNoFileToSaveTo()
     {
         ScriptedUi scripted;
         Loaded loaded;
@@ -260,11 +300,55 @@ private slots:
         s.gCFGVersion = s.gSetupVersion = 0;
         s.gData_FI.reset();
         s.gFIleDirectory.clear();
+        s.gFileOpenedFlag = false;
         s.gSetFileCmpCnt = 0;
         QVERIFY(save(false));
         QVERIFY(!save(true));
-        QCOMPARE(scripted.texts(), QStringList{"Volume missing!"});
+        QCOMPARE(scripted.texts(), QStringList{"No .CFG file loaded!"});
+        QCOMPARE(scripted.shown[0].explanation, QStringLiteral("Open the radio's ~QK_QMX.CFG first."));
+        QCOMPARE(scripted.beeps, 1);
         QVERIFY(!QFileInfo::exists(QStringLiteral("~QK_QMX.SET")));
+        // Nothing loaded: closing asks nothing.
+        QVERIFY(!MainWindow::instance().ClosingDialog());
+        QCOMPARE(scripted.shown.size(), 1);
+    }
+
+    // A file whose sums fail loads without a file to save into: Save, and the
+    // closing prompt's Save, say so and write nothing; the window stays.
+    void failedCheckLoadCannotBeSavedTo()
+    {
+        QTemporaryDir drive;
+        const QString path = QDir::toNativeSeparators(drive.filePath(QStringLiteral("~QK_QMX.CFG")));
+        CfgFixture f = CfgFixture::writersOwnForm();
+        f.pokesAfterSums = {{40, 0x00}};   // breaks the header sum
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.build());
+        file.close();
+        MainWindow &window = MainWindow::instance();
+        {
+            ScriptedUi quiet;
+            app().gFileOpenedFlag = false;
+            window.OpenCFGFile(path);
+            QCOMPARE(quiet.texts().size(), 1);   // the sum alert
+        }
+        QVERIFY(!app().gData_FI);
+        QVERIFY(app().gFileOpenedFlag);
+
+        ScriptedUi scripted;
+        control<QSlider>(window.Container_Basic_Panel(), "TrebleSlider")->setValue(1);
+        QVERIFY(save(false));
+        QVERIFY(!save(true));
+        scripted.buttonAnswers = {0};   // "Save"
+        QVERIFY(window.ClosingDialog());
+        const QString message = QStringLiteral("This .CFG file failed its check and cannot be saved to!");
+        QCOMPARE(scripted.texts(),
+                 (QStringList{message, "Do you want to save changes to the Radio before closing?", message}));
+        QCOMPARE(scripted.shown[0].explanation,
+                 QStringLiteral("Place USB drive back into radio to update .CFG file, then open the new one."));
+        QCOMPARE(scripted.beeps, 2);
+        QCOMPARE(QDir(drive.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"~QK_QMX.CFG"});
+        QVERIFY(save(false));
     }
 };
 

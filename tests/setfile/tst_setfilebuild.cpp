@@ -322,6 +322,19 @@ private slots:
             in.page = 0;
             in.state.gRawFileData[cfg::kSetupBlock] = 0;
         }) << QByteArray();
+        // Off the page the last save's record goes again, whatever the block
+        // holds; on it, the block decides.
+        const auto savedBefore = [](int page) {
+            return Edit([=](BuildInput &in) {
+                in.page = page;
+                in.state.gSetFileCmpSetup = {0x5A, 0xA5, 0x01, 0x02, 0x03, 0x04, 0x25, 0x06, 0x07};
+                in.state.gSetupLocal[0] = 0x13;
+            });
+        };
+        QTest::newRow("another page, after a setup save")
+            << savedBefore(0) << QByteArray("5a a5 01 02 03 04 25 06 07");
+        QTest::newRow("setup page, after a setup save")
+            << savedBefore(setfile::kSetupPage) << QByteArray("5a a5 13 34 56 78 2a 80 80 8f 01 98 03");
         const auto gate = [](int major, int minor, int patch) {
             return Edit([=](BuildInput &in) {
                 in.state.gFver = {std::uint8_t(patch), std::uint8_t(minor), std::uint8_t(major), 0};
@@ -349,6 +362,7 @@ private slots:
         edit(in);
         const auto result = setfile::build(in);
         QCOMPARE(hex(result.data, 1), expected);
+        QCOMPARE(hex(result.setupRecord), expected);
         QCOMPARE(result.refusal, Refusal::None);
     }
 
@@ -362,6 +376,11 @@ private slots:
         QTest::newRow("another page") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);
             in.page = 3;
+        }) << false;
+        QTest::newRow("another page, after a setup save") << Edit([](BuildInput &in) {
+            setCalibration(in, 1720, 520);
+            in.page = 3;
+            in.state.gSetFileCmpSetup = {0x5A, 0xA5, 0x12, 0x34, 0x56, 0x78, 0x2A, 0x80, 0x80};
         }) << false;
         QTest::newRow("without the gate") << Edit([](BuildInput &in) {
             setCalibration(in, 1720, 520);

@@ -20,7 +20,7 @@ const QString kDevice = QStringLiteral("Zantor Design WPX-3.2.5");
 
 BuildResult built(const std::vector<std::uint8_t> &data, Refusal refusal = Refusal::None)
 {
-    return BuildResult{data, refusal};
+    return BuildResult{data, refusal, {}};
 }
 
 // A folder holding a configuration file, right after its load: the baseline
@@ -37,6 +37,7 @@ struct Drive {
         file.write("cfg");
         file.close();
         context.cfgFile = QDir::toNativeSeparators(cfg);
+        context.fileOpened = true;
         context.folder = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
         context.usbMode = usbMode;
         context.usbSelection = usbMode;
@@ -176,33 +177,43 @@ private slots:
         QVERIFY(!drive.has(setfile::kUsbFile0));
     }
 
-    void volumeMissing_data()
+    void noFileToSaveTo_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("no file loaded") << 0;
-        QTest::newRow("no folder") << 1;
-        QTest::newRow("file gone") << 2;
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("explanation");
+        QTest::newRow("no file loaded") << 0 << "No .CFG file loaded!" << "Open the radio's ~QK_QMX.CFG first.";
+        QTest::newRow("loaded file failed its check")
+            << 1 << "This .CFG file failed its check and cannot be saved to!"
+            << "Place USB drive back into radio to update .CFG file, then open the new one.";
+        QTest::newRow("no folder") << 2 << "Volume missing!" << "Reinsert drive.";
+        QTest::newRow("file gone") << 3 << "Volume missing!" << "Reinsert drive.";
     }
-    void volumeMissing()
+    // Nowhere to save: nothing is written, and the alert says why.
+    void noFileToSaveTo()
     {
         QFETCH(int, how);
+        QFETCH(QString, message);
+        QFETCH(QString, explanation);
         ScriptedUi scripted;
         Drive drive(0);
         drive.context.usbSelection = 1;
-        if (how == 0)
+        if (how <= 1) {
             drive.context.cfgFile.reset();
-        else if (how == 1)
+            drive.context.fileOpened = how == 1;
+        } else if (how == 2) {
             drive.context.folder.clear();
-        else
+        } else {
             QVERIFY(QFile::remove(*drive.context.cfgFile));
+        }
         const QStringList before = drive.entries();
         const auto decision = setfile::runSave(true, built(kEdited), drive.context);
         QVERIFY(!decision.result);
         QVERIFY(!decision.baselineMoves);
         QVERIFY(!decision.usbModeMoves);
         QCOMPARE(scripted.beeps, 1);
-        QCOMPARE(scripted.texts(), QStringList{"Volume missing!"});
-        QCOMPARE(scripted.shown[0].explanation, QStringLiteral("Reinsert drive."));
+        QCOMPARE(scripted.texts(), QStringList{message});
+        QCOMPARE(scripted.shown[0].explanation, explanation);
         QCOMPARE(drive.entries(), before);
         QVERIFY(!QFileInfo::exists(QStringLiteral("~QK_QMX.SET")));
     }
@@ -211,13 +222,15 @@ private slots:
     {
         QTest::addColumn<bool>("removing");
         QTest::addColumn<QString>("message");
-        QTest::newRow("write") << false << "Could not write ~QK_QMX.SET!";
-        QTest::newRow("remove") << true << "Could not remove ~QK_QMX.SET!";
+        QTest::addColumn<QString>("reason");   // the system's, leading the explanation
+        QTest::newRow("write") << false << "Could not write ~QK_QMX.SET!" << "Filename refers to a directory.";
+        QTest::newRow("remove") << true << "Could not remove ~QK_QMX.SET!" << "Is a directory.";
     }
     void writeFailure()
     {
         QFETCH(bool, removing);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         ScriptedUi scripted;
         Drive drive(0);
         drive.context.usbSelection = 1;
@@ -232,7 +245,7 @@ private slots:
         QCOMPARE(scripted.beeps, 1);
         QCOMPARE(scripted.texts(), QStringList{message});
         QCOMPARE(scripted.shown[0].explanation,
-                 QStringLiteral("Check that the drive is inserted and not write-protected."));
+                 reason + QStringLiteral(" Check that the drive is inserted and not write-protected."));
         // No partial or temporary file, and no USB file after the failure.
         QCOMPARE(drive.entries(), (QStringList{"~QK_QMX.CFG", "~QK_QMX.SET"}));
         QVERIFY(QFileInfo(drive.path(setfile::kSetFileName)).isDir());
@@ -264,8 +277,8 @@ private slots:
                                       ".CFG file and save the rest.";
         QTest::newRow("reversed calibration")
             << int(Refusal::ReversedCalibration) << "Hi freq is below Lo freq!"
-            << "Set Hi freq at or above Lo freq, or leave the Setup page to save without the Setup "
-               "variables.";
+            << "Set Hi freq at or above Lo freq, or leave the Setup page to save without these Setup "
+               "changes.";
     }
     void refusals()
     {
@@ -289,7 +302,7 @@ private slots:
         QCOMPARE(drive.entries(), QStringList{"~QK_QMX.CFG"});
 
         // A missing drive is told first.
-        drive.context.cfgFile.reset();
+        QVERIFY(QFile::remove(*drive.context.cfgFile));
         setfile::runSave(true, build, drive.context);
         QCOMPARE(scripted.texts().last(), QStringLiteral("Volume missing!"));
     }

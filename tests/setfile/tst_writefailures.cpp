@@ -74,19 +74,24 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("limit");   // bytes a file may grow to; a short write below the size
         QTest::addColumn<QString>("alert");
-        QTest::newRow("settings file") << int(SettingsFile) << 0 << "Could not write ~QK_QMX.SET!";
-        QTest::newRow("settings file, short write") << int(SettingsFile) << 4 << "Could not write ~QK_QMX.SET!";
-        QTest::newRow("USB mode file 0") << int(UsbFile0) << 0 << "Could not write ~QK_USB0.TXT!";
-        QTest::newRow("USB mode file 1") << int(UsbFile1) << -1 << "Could not write ~QK_USB1.TXT!";
-        QTest::newRow("picture") << int(Picture) << 0 << "The picture could not be saved!";
-        QTest::newRow("preferences") << int(PreferencesFile) << 0 << QString();
-        QTest::newRow("preferences, short write") << int(PreferencesFile) << 16 << QString();
+        QTest::addColumn<QString>("reason");   // how the explanation starts
+        const QString tooLarge = QStringLiteral("File too large.");
+        QTest::newRow("settings file") << int(SettingsFile) << 0 << "Could not write ~QK_QMX.SET!" << tooLarge;
+        QTest::newRow("settings file, short write")
+            << int(SettingsFile) << 4 << "Could not write ~QK_QMX.SET!" << "Only 4 of 13 bytes were written.";
+        QTest::newRow("USB mode file 0") << int(UsbFile0) << 0 << "Could not write ~QK_USB0.TXT!" << tooLarge;
+        QTest::newRow("USB mode file 1")
+            << int(UsbFile1) << -1 << "Could not write ~QK_USB1.TXT!" << "Filename refers to a directory.";
+        QTest::newRow("picture") << int(Picture) << 0 << "The picture could not be saved!" << QString();
+        QTest::newRow("preferences") << int(PreferencesFile) << 0 << QString() << QString();
+        QTest::newRow("preferences, short write") << int(PreferencesFile) << 16 << QString() << QString();
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(int, target);
         QFETCH(int, limit);
         QFETCH(QString, alert);
+        QFETCH(QString, reason);
         QTemporaryDir drive;
         const auto onDrive = [&drive](const char *name) { return drive.filePath(QString::fromLatin1(name)); };
 
@@ -152,6 +157,7 @@ private slots:
             QCOMPARE(scripted.beeps, 0);
         } else {
             QCOMPARE(scripted.texts(), QStringList{alert});
+            QVERIFY2(scripted.shown[0].explanation.startsWith(reason), qPrintable(scripted.shown[0].explanation));
             QCOMPARE(scripted.beeps, 1);
         }
         if (target == UsbFile1)

@@ -24,9 +24,10 @@ int ScriptedUi::doAsk(const Message &message)
 
 void ScriptedUi::doBeep() { ++beeps; }
 
-QString ScriptedUi::doChooseOpenFile(const QString &caption, const QString &filter)
+QString ScriptedUi::doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter)
 {
     openCaptions << caption;
+    openFolders << folder;
     openFilters << filter;
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }

@@ -36,6 +36,7 @@ public:
     int beeps = 0;
     QStringList openCaptions;
     QStringList openFilters;
+    QStringList openFolders;
     QStringList saveSuggestions;
     QList<QPageLayout> pageSetupStarts;  // the layout each page-setup dialog started from
     QList<QPageLayout> printStarts;      // the layout each print dialog started from
@@ -47,7 +48,7 @@ public:
 protected:
     int doAsk(const Message &message) override;
     void doBeep() override;
-    QString doChooseOpenFile(const QString &caption, const QString &filter) override;
+    QString doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
                              const QString &filter) override;
     bool doPageSetup(QPageLayout &layout) override;

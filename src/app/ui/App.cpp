@@ -25,7 +25,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App &app() { return *static_cast<App *>(QCoreApplication::instance()); }
 
-void App::Event_DocumentOpened(const std::optional<QString> &item)
+void App::Event_DocumentOpened(const std::optional<QString> &item) { handOver(item, false); }
+
+void App::handOver(const std::optional<QString> &item, bool atStartUp)
 {
     if (!item)
         return;
@@ -33,7 +35,8 @@ void App::Event_DocumentOpened(const std::optional<QString> &item)
     // reopening of the last file.
     gDropOpen = true;
     if (IsCfgFileName(*item))
-        MainWindow::instance().startLoad(item);
+        MainWindow::instance().startLoad(item, atStartUp ? MainWindow::LoadStart::AtStartUp
+                                                         : MainWindow::LoadStart::ByPerson);
     else
         ui().beep();
 }
@@ -44,7 +47,7 @@ void App::openDocuments(const QStringList &paths)
     // would leave the file without a folder to save into, and could not be
     // reopened from another working folder.
     for (const QString &path : paths)
-        Event_DocumentOpened(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        handOver(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), true);
 }
 
 bool App::event(QEvent *event)

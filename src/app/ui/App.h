@@ -19,6 +19,11 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    // A document handed over at start-up replaces no edits, so its load
+    // never asks to save first.
+    void handOver(const std::optional<QString> &item, bool atStartUp);
 };
 
 // The single application object.

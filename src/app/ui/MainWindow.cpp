@@ -119,11 +119,11 @@ void MainWindow::ConnectPages()
     connect(m_setup, &Container_Setup::setupCommitted, this, &MainWindow::UpdateSetupPanel);
 }
 
-void MainWindow::startLoad(const std::optional<QString> &cfgFile)
+void MainWindow::startLoad(const std::optional<QString> &cfgFile, LoadStart start)
 {
     if (g_loadObserver)
         g_loadObserver(cfgFile);
-    OpenCFGFile(cfgFile);
+    OpenCFGFile(cfgFile, start);
 }
 
 // ---------------------------------------------------------------- opening
@@ -176,7 +176,7 @@ void MainWindow::Event_Opening()
     if (!state.gDropOpen) {
         const QString last = preferenceText(prefs, PrefKey::last_file_open, QString());
         if (!last.isEmpty() && QFileInfo(last).isFile())
-            startLoad(last);
+            startLoad(last, LoadStart::AtStartUp);
     }
     m_opened = true;
 }

@@ -60,9 +60,12 @@ public:
     // False when the picture could not be written (already reported).
     bool FileExportItem_Action();
 
+    // Who starts a load: one at start-up finds no edits to ask about.
+    enum class LoadStart { ByPerson, AtStartUp };
+
     // Shared operations, each defined by its subsystem's own files.
     void SetDefaults();
-    void OpenCFGFile(const std::optional<QString> &cfgFile);
+    void OpenCFGFile(const std::optional<QString> &cfgFile, LoadStart start = LoadStart::ByPerson);
     bool SaveSETFile(bool doSave);
     QString GetDABName(bool isEnsemble, int channelIndex, int lastOffset);
     bool ClosingDialog();
@@ -72,7 +75,7 @@ public:
 
     // Every load the shell itself starts (start-up, desktop, Open item,
     // start-up timer) goes through here.
-    void startLoad(const std::optional<QString> &cfgFile);
+    void startLoad(const std::optional<QString> &cfgFile, LoadStart start = LoadStart::ByPerson);
     // The person edited the device name read from the file: the first edit
     // asks for confirmation, and Cancel puts the file's name back.
     void confirmDeviceNameChange();
@@ -112,6 +115,10 @@ private:
     void ConnectPages();
     void AddMenuHandlers();
     bool Event_CancelClosing();
+    // Asks `question` with Save, Don't Save and Cancel when a loaded file has
+    // unsaved changes. True when the caller may go on: nothing unsaved,
+    // "Don't Save", or a save that went through.
+    bool offerToSave(const QString &question);
     void Event_Opening();
     void Event_Resized();
     void Event_Closing();

@@ -77,7 +77,7 @@ void MainWindow::Wait_for_app_opening_drop_Action()
         return;
     }
     if (!app().gData_FI)
-        startLoad(std::nullopt);
+        startLoad(std::nullopt, LoadStart::AtStartUp);
 }
 
 // ---------------------------------------------------------------- menus

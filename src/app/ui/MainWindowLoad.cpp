@@ -15,6 +15,7 @@
 #include "panels/info/ui/Container_Info.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -31,6 +32,19 @@ QByteArray readConfigFile(const QString &path)
     return cfg::readFileHead(path, kImageBytes).value_or(QByteArray());
 }
 
+// The Open dialog starts in the folder of the open file, or else of the
+// last one opened, while that folder is there.
+QString openDialogFolder(const App &state)
+{
+    QString file = state.gData_FI.value_or(QString());
+    if (file.isEmpty() && Preferences())
+        file = preferenceText(*Preferences(), PrefKey::last_file_open, QString());
+    if (file.isEmpty())
+        return {};
+    const QString folder = QFileInfo(QDir::fromNativeSeparators(file)).absolutePath();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 struct LoadingScope {
     explicit LoadingScope(MainWindow &window) : m_window(window) { m_window.setLoading(true); }
     ~LoadingScope() { m_window.setLoading(false); }
@@ -39,7 +53,7 @@ struct LoadingScope {
 
 // The file's bytes, versions, setup block and station tables replace the
 // configuration state; the save baseline starts over, so the unedited file
-// counts as saved.
+// counts as saved, and no earlier save's setup record is carried.
 void commit(App &state, const cfg::Loaded &loaded)
 {
     const cfg::Header &header = loaded.header;
@@ -61,6 +75,7 @@ void commit(App &state, const cfg::Loaded &loaded)
     }
     std::fill_n(state.gSetFileCmpData.begin(), 256, 0);
     state.gSetFileCmpCnt = 1;
+    state.gSetFileCmpSetup.clear();
     // Element 3 of either version is not the file's.
     std::copy_n(header.fver.begin(), 3, state.gFver.begin());
     std::copy_n(header.over.begin(), 3, state.gOver.begin());
@@ -79,7 +94,7 @@ int readUsbMode(App &state, const cfg::Loaded &loaded)
 
 } // namespace
 
-void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
+void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile, LoadStart start)
 {
     if (isLoading()) {
         ui().beep();
@@ -94,7 +109,7 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
     if (cfgFile) {
         path = QDir::toNativeSeparators(*cfgFile);
     } else {
-        const QString chosen = ui().chooseOpenFile(QString(), kOpenFilter);
+        const QString chosen = ui().chooseOpenFile(QString(), openDialogFolder(state), kOpenFilter);
         if (chosen.isEmpty())
             return;
         if (!IsCfgFileName(chosen)) {
@@ -103,6 +118,12 @@ void MainWindow::OpenCFGFile(const std::optional<QString> &cfgFile)
         }
         path = QDir::toNativeSeparators(chosen);
     }
+    // Inside the loading scope, so that a drop while the question is open
+    // beeps rather than starting a second load. A refused or failed save
+    // keeps the file open and its edits.
+    if (start == LoadStart::ByPerson
+        && !offerToSave(QStringLiteral("Do you want to save changes to the Radio before opening another file?")))
+        return;
     state.gData_FI = path;
     if (Prefs *prefs = Preferences())
         prefs->Set(PrefKey::last_file_open, path);

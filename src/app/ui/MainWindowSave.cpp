@@ -30,6 +30,7 @@ bool MainWindow::SaveSETFile(bool doSave)
 
     setfile::SaveContext context;
     context.cfgFile = state.gData_FI;
+    context.fileOpened = state.gFileOpenedFlag;
     context.folder = state.gFIleDirectory;
     context.usbSelection = m_basic->usbModeSelection();
     context.usbMode = state.gUSBMode;
@@ -40,8 +41,10 @@ bool MainWindow::SaveSETFile(bool doSave)
 
     const setfile::SaveDecision decision = setfile::runSave(doSave, build, context);
     // "Saved" state moves only for what reached the drive.
-    if (decision.baselineMoves)
+    if (decision.baselineMoves) {
         setfile::storeBaseline(build.data, state.gSetFileCmpData, state.gSetFileCmpCnt);
+        state.gSetFileCmpSetup = build.setupRecord;
+    }
     if (decision.usbModeMoves)
         state.gUSBMode = context.usbSelection;
     return decision.result;
@@ -49,12 +52,18 @@ bool MainWindow::SaveSETFile(bool doSave)
 
 bool MainWindow::ClosingDialog()
 {
+    // A save that did not go through keeps the window, so no edit is lost.
+    return !offerToSave(QStringLiteral("Do you want to save changes to the Radio before closing?"));
+}
+
+bool MainWindow::offerToSave(const QString &question)
+{
     if (!SaveSETFile(false) || !app().gFileOpenedFlag)
-        return false;
+        return true;
 
     enum { Save, DontSave, Cancel };
     Ui::Message prompt;
-    prompt.text = QStringLiteral("Do you want to save changes to the Radio before closing?");
+    prompt.text = question;
     prompt.explanation = QStringLiteral("If you don't save, your changes will be lost.");
     prompt.buttons = {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")};
     prompt.defaultButton = Save;
@@ -62,11 +71,10 @@ bool MainWindow::ClosingDialog()
     prompt.cancelButton = Cancel;
     switch (ui().ask(prompt)) {
     case Save:
-        // A save that did not go through keeps the window, so no edit is lost.
-        return !SaveSETFile(true);
+        return SaveSETFile(true);
     case Cancel:
-        return true;
-    default:
         return false;
+    default:
+        return true;
     }
 }

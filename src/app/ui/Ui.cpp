@@ -31,10 +31,10 @@ int Ui::ask(const Message &message)
 
 void Ui::beep() { doBeep(); }
 
-QString Ui::chooseOpenFile(const QString &caption, const QString &filter)
+QString Ui::chooseOpenFile(const QString &caption, const QString &folder, const QString &filter)
 {
     ModalScope scope(*this);
-    return doChooseOpenFile(caption, filter);
+    return doChooseOpenFile(caption, folder, filter);
 }
 
 QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter)
@@ -125,9 +125,9 @@ protected:
 
     void doBeep() override { QApplication::beep(); }
 
-    QString doChooseOpenFile(const QString &caption, const QString &filter) override
+    QString doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(dialogParent(), caption, {}, filter);
+        return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
     }
 
     QString doChooseSaveFile(const QString &caption, const QString &suggestedName,

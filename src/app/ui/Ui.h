@@ -32,7 +32,8 @@ public:
     int ask(const Message &message);
     void beep();
     // Empty result: the person cancelled.
-    QString chooseOpenFile(const QString &caption, const QString &filter);
+    // `folder`: where the dialog starts; empty for the dialog's own choice.
+    QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter);
     QString chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter);
     // The page-setup dialog, starting from `layout`; true when confirmed,
     // with `layout` changed to the choice.
@@ -49,7 +50,7 @@ public:
 protected:
     virtual int doAsk(const Message &message) = 0;
     virtual void doBeep() = 0;
-    virtual QString doChooseOpenFile(const QString &caption, const QString &filter) = 0;
+    virtual QString doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
                                      const QString &filter) = 0;
     // The defaults cancel and open nothing.

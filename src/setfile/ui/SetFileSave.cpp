@@ -19,9 +19,13 @@ QString pathIn(const QString &folder, const QString &name)
     return QDir(QDir::fromNativeSeparators(folder)).filePath(name);
 }
 
-void reportFailure(const QString &verb, const QString &name)
+// The system's reason ("No space left on device") leads the hint.
+void reportFailure(const QString &verb, const QString &name, const QString &reason)
 {
-    BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), kDriveHint);
+    QString explanation = reason;
+    if (!explanation.isEmpty() && !explanation.endsWith(QLatin1Char('.')))
+        explanation += QLatin1Char('.');
+    BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), (explanation + u' ' + kDriveHint).trimmed());
 }
 
 // What to put on disk: the settings data (the header byte alone removes the
@@ -48,8 +52,9 @@ WriteOutcome writeFiles(const WritePlan &plan)
     const QString setPath = pathIn(plan.folder, setName);
     // The header byte alone means no record: the radio must find no file.
     const bool writing = plan.data.size() > 1;
-    if (!(writing ? files::writeFile(setPath, fileBytes(plan.data)) : files::removeFile(setPath))) {
-        reportFailure(writing ? QStringLiteral("write") : QStringLiteral("remove"), setName);
+    const files::Outcome set = writing ? files::writeFile(setPath, fileBytes(plan.data)) : files::removeFile(setPath);
+    if (!set) {
+        reportFailure(writing ? QStringLiteral("write") : QStringLiteral("remove"), setName, set.reason);
         return outcome;
     }
     outcome.settingsDone = true;
@@ -57,8 +62,9 @@ WriteOutcome writeFiles(const WritePlan &plan)
     if (plan.usbFileBytes) {
         for (const char *name : {kUsbFile0, kUsbFile1}) {
             const QString usbName = QString::fromLatin1(name);
-            if (!files::writeFile(pathIn(plan.folder, usbName), *plan.usbFileBytes)) {
-                reportFailure(QStringLiteral("write"), usbName);
+            const files::Outcome usb = files::writeFile(pathIn(plan.folder, usbName), *plan.usbFileBytes);
+            if (!usb) {
+                reportFailure(QStringLiteral("write"), usbName, usb.reason);
                 return outcome;
             }
         }
@@ -85,7 +91,17 @@ SaveDecision runSave(bool doSave, const BuildResult &build, const SaveContext &c
         BeepAlert(QStringLiteral("No changes!"));
         return decision;
     }
-    if (!context.cfgFile || context.folder.isEmpty() || !QFileInfo::exists(*context.cfgFile)) {
+    // No file to save beside: say why, rather than blame the drive.
+    if (!context.cfgFile && context.fileOpened) {
+        BeepAlert(QStringLiteral("This .CFG file failed its check and cannot be saved to!"),
+                  QStringLiteral("Place USB drive back into radio to update .CFG file, then open the new one."));
+        return decision;
+    }
+    if (!context.cfgFile) {
+        BeepAlert(QStringLiteral("No .CFG file loaded!"), QStringLiteral("Open the radio's ~QK_QMX.CFG first."));
+        return decision;
+    }
+    if (context.folder.isEmpty() || !QFileInfo::exists(*context.cfgFile)) {
         BeepAlert(QStringLiteral("Volume missing!"), QStringLiteral("Reinsert drive."));
         return decision;
     }
@@ -98,7 +114,7 @@ SaveDecision runSave(bool doSave, const BuildResult &build, const SaveContext &c
     case Refusal::ReversedCalibration:
         BeepAlert(QStringLiteral("Hi freq is below Lo freq!"),
                   QStringLiteral("Set Hi freq at or above Lo freq, or leave the Setup page to save "
-                                 "without the Setup variables."));
+                                 "without these Setup changes."));
         return decision;
     case Refusal::None:
         break;
