@@ -136,6 +136,9 @@ private slots:
                                               << "23 51 4d 58 " + repeat("00", 29) + " e7";
         QTest::newRow("no name field") << 0 << 70 << qmx << "abc" << QByteArray();
         QTest::newRow("header too short") << 32 << 32 << qmx << "abc" << QByteArray();
+        QTest::newRow("name over the fixed fields") << 32 << 63 << qmx << "abc" << QByteArray();
+        QTest::newRow("shortest header with a name") << 32 << 64 << qmx << "abc"
+                                                     << "23 61 62 63 " + repeat("00", 29) + " b7";
     }
     void deviceName()
     {
