@@ -62,6 +62,12 @@ appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$work/root"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "metainfo file type"
+grep -q '<developer id="com.zantordesign">' "$metainfo" || fail "metainfo developer"
+# The release listed is the version the build carries.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build"
+grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$metainfo" \
+    || fail "metainfo release $version"
 
 # Installed straight into a prefix, the install refreshes its databases:
 # the radio's file name in any case outweighs any *.cfg type, the extension
@@ -75,6 +81,7 @@ printf '[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n[scalable/apps]
 env -u DESTDIR cmake --install "$build_dir" --prefix "$direct" >/dev/null
 grep -qx "90:$type:~qk_qmx.cfg" "$direct/share/mime/globs2" || fail "file name glob"
 grep -qx "50:$type:\*.CFG:cs" "$direct/share/mime/globs2" || fail "extension glob"
+grep -qx "$type:x-office-document" "$direct/share/mime/generic-icons" || fail "generic icon"
 grep -qx "$type=$app_id.desktop;" "$direct/share/applications/mimeinfo.cache" || fail "desktop database"
 # What the desktop makes of files by name, seeing this prefix first and no
 # types of the user's own: other programs' lower-case .cfg text stays theirs.
