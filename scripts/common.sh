@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the build, the tests (their text layouts assume a real font), the Xvfb
 # smoke test and the packaging test use.
-PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core xvfb xdotool desktop-file-utils shared-mime-info appstream)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core xvfb xdotool desktop-file-utils shared-mime-info appstream libglib2.0-bin)
 
 install_packages() {
     local missing=()

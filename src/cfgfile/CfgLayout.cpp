@@ -10,8 +10,10 @@ int deviceNameOffset(std::uint8_t moduleByte, std::uint8_t modulePatchByte)
 
 std::optional<int> deviceNameStart(const RawImage &image, int nameOffset)
 {
+    // The name follows the fixed fields and precedes the check byte; a
+    // shorter header would make name bytes of the fixed fields.
     const int headerLength = image[kHeaderLength];
-    if (nameOffset <= 0 || headerLength < kDeviceNameLength + 1)
+    if (nameOffset <= 0 || headerLength < kDabTable + kDeviceNameLength + 1)
         return std::nullopt;
     return headerLength - kDeviceNameLength - 1;
 }

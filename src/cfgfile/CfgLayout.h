@@ -31,7 +31,8 @@ inline constexpr bool hasWpxModule(std::uint8_t moduleByte) { return (moduleByte
 int deviceNameOffset(std::uint8_t moduleByte, std::uint8_t modulePatchByte);
 
 // Offset of the 32-byte device name in the image, or none when the file has
-// no name: no name field (offset 0), or a header too short to hold it.
+// no name: no name field (offset 0), or a header too short to hold it after
+// the fixed fields (N below 64).
 std::optional<int> deviceNameStart(const RawImage &image, int nameOffset);
 
 // Last byte of the DAB table, N - 2 - nameOffset: the table holds a byte

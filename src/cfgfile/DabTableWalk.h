@@ -19,8 +19,9 @@ struct DabWalk {
 };
 
 // Walks bytes 31..N-2-nameOffset of `image`, reading one label per ensemble
-// and station. `tables` comes in holding the current tables (names and
-// orders the file does not fill keep their values) and goes out decoded.
+// and station. `tables` comes in holding the current tables (names and the
+// live order the file does not fill keep their values) and goes out decoded;
+// the loaded order holds this file's entries and no station after them.
 // `holdsFile` is false after a failed sum check, which silences the
 // file-size warning. Alerts are appended in the order they are shown.
 DabWalk walkDabTable(const RawImage &image, int lastOffset, int nameOffset, int cfgVersion,

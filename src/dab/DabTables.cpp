@@ -10,6 +10,7 @@ void DabTables::clearForLoad()
         row.fill(0);
     gDABScanCnt = 0;
     gDABActiveCnt = 0;
+    gDABReorderTblCmp.fill(kNoStation);
     m_channel = -1;
     m_slot = 0;
 }

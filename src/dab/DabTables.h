@@ -41,8 +41,10 @@ public:
     ReorderTable gDABReorderTbl{};
     ReorderTable gDABReorderTblCmp{};
 
-    // Start of a load's table: counts and flag bytes cleared; names and
-    // orders keep what an earlier load left.
+    // Start of a load's table: counts and flag bytes cleared; names and the
+    // live order keep what an earlier load left. The loaded order, which a
+    // save compares with, starts with no station anywhere, so positions past
+    // this file's active list never match a newly selected station.
     void clearForLoad();
 
     // An ensemble on `channel` with the station it carries itself (slot 1),
@@ -99,6 +101,8 @@ void forEachStation(const DabFileBits &bits, F &&f)
 inline constexpr std::uint8_t kStationPresent = 0x40;
 inline constexpr std::uint8_t kStationSelected = 0x01;
 inline constexpr std::uint8_t kStationSecondary = 0x80;
+// An order entry that names no station: scan ordinals stay below 202.
+inline constexpr std::uint8_t kNoStation = 0xFF;
 
 // Scan ordinals of the selected stations, in scan order.
 std::vector<int> selectedOrdinals(const DabFileBits &bits);

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 
+#include <sys/stat.h>
+
 using namespace shell;
 
 // The preferences through a real opening and closing of the window.
@@ -93,6 +95,22 @@ private slots:
         QVERIFY(spy.calls.isEmpty());
         QVERIFY(scripted.shown.isEmpty());
         QCOMPARE(scripted.beeps, 0);
+    }
+
+    // Opening a FIFO for reading would wait for a writer: the window opens
+    // with the defaults instead.
+    void fifoAtThePathIsPassedOver()
+    {
+        ScriptedUi scripted;
+        removePrefs();
+        QDir().mkpath(QFileInfo(prefsFilePath()).path());
+        QCOMPARE(::mkfifo(QFile::encodeName(prefsFilePath()).constData(), 0600), 0);
+        MainWindow::instance();
+        QVERIFY(app().gDABStationSort);
+        QVERIFY(!app().gDABDialType);
+        QCOMPARE(app().gDABWindowSize, 510);
+        QVERIFY(scripted.shown.isEmpty());
+        QFile::remove(prefsFilePath());
     }
 
     void storeBasics()

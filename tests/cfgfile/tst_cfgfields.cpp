@@ -266,8 +266,13 @@ void TestCfgFields::resetAndName_data()
                                         << true << true << true << QStringLiteral("a\x01\x1F" "b");
     QTest::newRow("name field, header of 32 bytes")
         << build(0x01, 0x00, 0x17, std::nullopt, 32) << true << true << false << QString();
+    // The name would overlap the fixed fields: no name, whatever those hold.
     QTest::newRow("name field, header of 33 bytes")
-        << build(0x01, 0x00, 0x17, std::nullopt, 33) << true << true << true << QString(QChar(0x01));
+        << build(0x01, 0x00, 0x17, std::nullopt, 33) << true << true << false << QString();
+    QTest::newRow("name field, header of 63 bytes")
+        << build(0x01, 0x00, 0x17, std::nullopt, 63) << true << true << false << QString();
+    QTest::newRow("name field, header of 64 bytes")
+        << build(0x01, 0x00, 0x17, std::nullopt, 64) << true << true << true << QString();
 }
 
 void TestCfgFields::resetAndName()

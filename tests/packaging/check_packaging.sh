@@ -10,7 +10,7 @@ build_dir=$2
 app_id=com.zantordesign.QmxConfigurator
 type=application/x-zantor-qmx-cfg
 
-for tool in desktop-file-validate update-mime-database update-desktop-database appstreamcli; do
+for tool in desktop-file-validate update-mime-database update-desktop-database appstreamcli gio; do
     if ! command -v "$tool" >/dev/null; then
         [ -n "${CI:-}" ] && { echo "FAIL: $tool not found"; exit 1; }
         echo "$tool not found: skipped"
@@ -62,10 +62,17 @@ appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$work/root"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "metainfo file type"
+grep -q '<developer id="com.zantordesign">' "$metainfo" || fail "metainfo developer"
+# The release listed is the version the build carries.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build"
+grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$metainfo" \
+    || fail "metainfo release $version"
 
 # Installed straight into a prefix, the install refreshes its databases:
-# the radio's file name outweighs any *.cfg type, the extension alone is
-# weak, and the type opens with the program.
+# the radio's file name in any case outweighs any *.cfg type, the extension
+# counts only in the radio's upper-case spelling, and the type opens with the
+# program.
 direct=$work/direct
 # An indexed theme, as on a desktop system, gets its icon cache refreshed.
 mkdir -p "$direct/share/icons/hicolor"
@@ -73,8 +80,26 @@ printf '[Icon Theme]\nName=Hicolor\nDirectories=scalable/apps\n\n[scalable/apps]
     >"$direct/share/icons/hicolor/index.theme"
 env -u DESTDIR cmake --install "$build_dir" --prefix "$direct" >/dev/null
 grep -qx "90:$type:~qk_qmx.cfg" "$direct/share/mime/globs2" || fail "file name glob"
-grep -qx "10:$type:\*.cfg" "$direct/share/mime/globs2" || fail "extension glob"
+grep -qx "50:$type:\*.CFG:cs" "$direct/share/mime/globs2" || fail "extension glob"
+grep -qx "$type:x-office-document" "$direct/share/mime/generic-icons" || fail "generic icon"
 grep -qx "$type=$app_id.desktop;" "$direct/share/applications/mimeinfo.cache" || fail "desktop database"
+# What the desktop makes of files by name, seeing this prefix first and no
+# types of the user's own: other programs' lower-case .cfg text stays theirs.
+files=$work/files
+mkdir -p "$files" "$work/data-home"
+printf '[metadata]\nname = other\n' >"$files/setup.cfg"
+printf '[metadata]\nname = other\n' >"$files/SETUP.CFG"
+for name in '~QK_QMX.CFG' '~qk_qmx.cfg' OLD.CFG; do printf '\x00\x52\x2a\x17' >"$files/$name"; done
+content_type() {
+    XDG_DATA_DIRS="$direct/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" XDG_DATA_HOME="$work/data-home" \
+        gio info -a standard::content-type "$files/$1" | sed -n 's/^ *standard::content-type: //p'
+}
+other=$(content_type setup.cfg)
+[ -n "$other" ] && [ "$other" != "$type" ] || fail "setup.cfg is '$other'"
+# The upper-case spelling is the radio's, whatever the file holds.
+for name in '~QK_QMX.CFG' '~qk_qmx.cfg' OLD.CFG SETUP.CFG; do
+    [ "$(content_type "$name")" = "$type" ] || fail "$name is $(content_type "$name")"
+done
 if command -v gtk-update-icon-cache >/dev/null; then
     test -s "$direct/share/icons/hicolor/icon-theme.cache" || fail "icon cache"
 fi

@@ -119,7 +119,7 @@ private slots:
     {
         ScriptedUi scripted;
         scripted.buttonAnswers = {0};
-        storeName(60, "Radio");
+        storeName(70, "Radio");
         // The window answers the page's report of an edited name.
         Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
         loadName(page);
@@ -154,7 +154,7 @@ private slots:
     {
         ScriptedUi scripted;
         scripted.buttonAnswers = {1};
-        storeName(60, "Kitchen");
+        storeName(70, "Kitchen");
         // The window answers the page's report of an edited name.
         Container_Basic &page = *MainWindow::instance().Container_Basic_Panel();
         loadName(page);
@@ -172,11 +172,13 @@ private slots:
         QTest::addColumn<int>("headerLength");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("restored");
-        QTest::newRow("32 bytes") << 60 << QByteArray(32, 'N') << QString(32, QLatin1Char('N'));
-        QTest::newRow("first byte 0") << 60 << QByteArray("\0abc", 4) << QString();
-        QTest::newRow("after the 0") << 60 << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
-        QTest::newRow("byte E9") << 60 << QByteArray("Caf\xE9") << QStringLiteral(u"Caf\u00E9");
-        QTest::newRow("header exactly 33") << 33 << QByteArray("Z") << QStringLiteral("Z");
+        QTest::newRow("32 bytes") << 70 << QByteArray(32, 'N') << QString(32, QLatin1Char('N'));
+        QTest::newRow("first byte 0") << 70 << QByteArray("\0abc", 4) << QString();
+        QTest::newRow("after the 0") << 70 << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
+        QTest::newRow("byte E9") << 70 << QByteArray("Caf\xE9") << QStringLiteral(u"Caf\u00E9");
+        QTest::newRow("header exactly 64") << 64 << QByteArray("Z") << QStringLiteral("Z");
+        // Room for the name only by overlapping the fixed fields: no name.
+        QTest::newRow("header of 63") << 63 << QByteArray("Z") << QString();
         QTest::newRow("header too short") << 32 << QByteArray() << QString();
     }
     void restoreReadsOnlyTheNameBytes()

@@ -4,7 +4,9 @@
 #include "TestMain.h"
 
 #include "ScriptedUi.h"
+#include "app/ui/App.h"
 #include "app/ui/MainWindow.h"
+#include "cfgfile/CfgDecode.h"
 #include "panels/ui/PanelPage.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "panels/info/ui/Container_Info.h"
@@ -14,12 +16,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,6 +122,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.CFG")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.CFG"))).constData(), 0600), 0);
     }
 
     void handlesTheDroppedName_data()
@@ -127,7 +133,7 @@ private slots:
         QTest::newRow("any .cfg, any case") << "radio.cfg" << 0;
         QTest::newRow("other extension") << "notes.txt" << 1;
         QTest::newRow("short name") << "CFG" << 1;
-        QTest::newRow("a folder") << "folder.CFG" << 1;
+        QTest::newRow("a folder") << "folder.CFG" << 0;
     }
     void handlesTheDroppedName()
     {
@@ -135,10 +141,51 @@ private slots:
         QFETCH(int, beeps);
         ScriptedUi scripted;
         handleDroppedFile(path(name), [](const QString &file) { MainWindow::instance().OpenCFGFile(file); });
-        // An accepted name is loaded; these files are empty, so the load
-        // alerts with a beep of its own. Only a refused name gets a bare beep.
+        // An accepted name is loaded; these files are empty (or a folder), so
+        // the load alerts with a beep of its own. Only a refused name gets a
+        // bare beep.
         QCOMPARE(scripted.beeps - scripted.shown.size(), beeps);
         QCOMPARE(scripted.shown.size(), 1 - beeps);
+    }
+
+    // A folder or a FIFO under a configuration name reaches the load, which
+    // refuses it by its size without reading it: the open file stays.
+    void loadRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("dropped folder") << "folder.CFG" << false;
+        QTest::newRow("folder from the desktop") << "folder.CFG" << true;
+        QTest::newRow("dropped FIFO") << "fifo.CFG" << false;
+    }
+    void loadRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, handedOver);
+        MainWindow &window = MainWindow::instance();
+        window.SetPagePanel(MainWindow::PageBasic);
+        const CfgFixture file = radio(0x0E);
+        {
+            ScriptedUi quiet;
+            window.OpenCFGFile(writeValid(QStringLiteral("open.CFG"), file));
+            QVERIFY(quiet.shown.isEmpty());
+        }
+        const RawImage image = app().gRawFileData;
+        const QString shownPath = control<QLabel>(window.Container_Basic_Panel(), "PathLabel")->text();
+
+        ScriptedUi scripted;
+        if (handedOver) {
+            app().Event_DocumentOpened(path(name));
+        } else {
+            std::unique_ptr<QMimeData> mime(filesMime({path(name)}));
+            drop(window.Container_Basic_Panel(), mime.get());
+        }
+        QCOMPARE(scripted.texts(), QStringList{cfg::text::sizeMessage});
+        QCOMPARE(scripted.beeps, 1);
+        QVERIFY(!window.isLoading());
+        QVERIFY(app().gRawFileData == image);
+        QCOMPARE(app().gSetupLocal, blockOf(file));
+        QCOMPARE(control<QLabel>(window.Container_Basic_Panel(), "PathLabel")->text(), shownPath);
     }
 
     void dropWithoutFileDoesNothing()

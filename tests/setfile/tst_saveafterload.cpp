@@ -1,4 +1,5 @@
 // Saving and closing after a real load of a configuration file.
+#include "../dab/DabRows.h"
 #include "CfgFixture.h"
 #include "ScriptedUi.h"
 #include "Controls.h"
@@ -7,6 +8,8 @@
 #include "app/ui/MainMenuBar.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Preferences.h"
+#include "dab/ui/Container_DAB.h"
+#include "dab/ui/DabListBox.h"
 #include "panels/ui/PanelControls.h"
 #include "panels/basic/ui/Container_Basic.h"
 #include "setfile/SetFileBuild.h"
@@ -102,6 +105,25 @@ class TestSaveAfterLoad : public QObject {
         QVERIFY(app().gFileOpenedFlag);
     }
 
+    // Checks the station `name` of `channel` on the DAB page as a click does,
+    // then saves; the settings file, or nothing when the save failed.
+    QByteArray selectAndSave(int channel, const QString &name)
+    {
+        ScriptedUi scripted;
+        window().SetPagePanel(MainWindow::PageDAB);
+        Container_DAB *page = window().Container_DAB_Panel();
+        QTreeWidgetItem *ensemble = dabtest::ensembleRow(control<DabListBox>(page, "DABScanListBox"), channel);
+        if (!ensemble)
+            return {};
+        ensemble->setExpanded(true);
+        for (int i = 0; i < ensemble->childCount(); ++i)
+            if (ensemble->child(i)->text(0) == name)
+                ensemble->child(i)->setCheckState(0, Qt::Checked);
+        if (!window().SaveSETFile(true) || !scripted.shown.isEmpty())
+            return {};
+        return read("~QK_QMX.SET");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -142,6 +164,38 @@ private slots:
             + CfgFixture::ebuLatin("Alpha");
         load(descending);
         QVERIFY(window().SaveSETFile(false));
+    }
+
+    // A newly selected station goes last in the active list: the radio needs
+    // the order record, whichever file was open before.
+    void dabOrderDoesNotDependOnTheFileOpenedBefore()
+    {
+        // A USB module (no device name); channel 12 ("8A") with "Zero", "One"
+        // and "Two", the last two selected, no order block.
+        CfgFixture radio = CfgFixture::complete();
+        radio.moduleByte = 0x92;
+        radio.deviceName.reset();
+        radio.dabTable = {CfgFixture::ensemble(12, false), 0x07};
+        radio.names = CfgFixture::ebuLatin("Eight") + CfgFixture::ebuLatin("Zero") + CfgFixture::ebuLatin("One")
+            + CfgFixture::ebuLatin("Two");
+        // The same stations, all selected, in the order Two, One, Zero.
+        CfgFixture earlier = radio;
+        earlier.dabTable = {CfgFixture::ensemble(12, true), 0x07, 0xB8, 2, 1, 0};
+
+        // The order One, Two, Zero, then the selection with "Zero" checked.
+        const QByteArray expected =
+            "67 21 00 01 02 00 " + QByteArrayList(47, "ff").join(' ') + " 09 00 cc 07 c8";
+        load(radio);
+        const QByteArray first = selectAndSave(12, QStringLiteral("Zero"));
+        QCOMPARE(first.toHex(' '), expected);
+
+        {
+            ScriptedUi quiet;
+            window().OpenCFGFile(write("OLD.CFG", earlier.build()));
+            QVERIFY(quiet.shown.isEmpty());
+        }
+        load(radio);
+        QCOMPARE(selectAndSave(12, QStringLiteral("Zero")), first);
     }
 
     void editSavesAFileThatSumsToZero()

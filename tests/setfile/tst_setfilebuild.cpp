@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "SetFileInputs.h"
+#include "dab/ActiveList.h"
 #include "setfile/SetFileBuild.h"
 
 using namespace inputs;
@@ -135,6 +136,9 @@ private slots:
                                               << "23 51 4d 58 " + repeat("00", 29) + " e7";
         QTest::newRow("no name field") << 0 << 70 << qmx << "abc" << QByteArray();
         QTest::newRow("header too short") << 32 << 32 << qmx << "abc" << QByteArray();
+        QTest::newRow("name over the fixed fields") << 32 << 63 << qmx << "abc" << QByteArray();
+        QTest::newRow("shortest header with a name") << 32 << 64 << qmx << "abc"
+                                                     << "23 61 62 63 " + repeat("00", 29) + " b7";
     }
     void deviceName()
     {
@@ -453,6 +457,22 @@ private slots:
                 entries << QByteArray::number(i, 16).rightJustified(2, '0');
             return entries.join(' ');
         }();
+        // A load of "Zero", "One", "Two" on channel 12, the last two selected,
+        // after an earlier file had ordinal 0 third in its order; then the
+        // person selects "Zero", which goes to the end of the list.
+        QTest::newRow("selected where an earlier file's entry was") << 7 << 40 << Edit([](BuildInput &in) {
+            putImage(in, cfg::kDabTable, {0x8C, 0x07});
+            dab::DabTables &t = in.state.dab;
+            t.gDABReorderTbl = t.gDABReorderTblCmp = {2, 1, 0};
+            t.clearForLoad();
+            t.addEnsemble(12, false);
+            t.addStation(true, false);
+            t.addStation(true, false);
+            t.setDefaultOrder();
+            t.gDABFileBits[12][1] |= dab::kStationSelected;
+            ++t.gDABActiveCnt;
+            dab::updateOrderTable(in.state.gCFGVersion, t.gDABFileBits, t.gDABActiveCnt, t.gDABReorderTbl);
+        }) << "21 e5 01 02 00 " + repeat("ff", 47) + " 09 e5 cc 07";
         QTest::newRow("count above 50 reads 50") << 7 << 40 << Edit([](BuildInput &in) {
             in.state.dab.gDABActiveCnt = 60;
             in.state.dab.gDABReorderTbl[49] = 7;

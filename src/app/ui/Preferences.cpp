@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 
@@ -21,6 +22,10 @@ bool Prefs::Load()
     QDir().mkpath(folder);
     mPreferencesFile = folder + QLatin1Char('/') + mAppName + QStringLiteral(".pref");
 
+    // Opening a FIFO would wait for a writer that never comes; anything but
+    // a regular file counts as missing.
+    if (!QFileInfo(mPreferencesFile).isFile())
+        return false;
     QFile file(mPreferencesFile);
     if (!file.open(QIODevice::ReadOnly))
         return false;

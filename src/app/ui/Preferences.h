@@ -18,7 +18,8 @@ class Prefs {
 public:
     explicit Prefs(const QString &appName);
 
-    // Reads the file into the store; false when it is missing or not a JSON object.
+    // Reads the file into the store; false when it is missing, not a regular
+    // file or not a JSON object.
     bool Load();
     // Writes the store (two-space indentation); false when it could not be written.
     bool Save();
