@@ -124,6 +124,9 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.CFG")));
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo.CFG"))).constData(), 0600), 0);
     }
+    // Each case drops onto a program with no file loaded yet, so no load
+    // asks to save an earlier case's file first.
+    void init() { app().gFileOpenedFlag = false; }
 
     void handlesTheDroppedName_data()
     {
