@@ -23,20 +23,12 @@
 
 namespace {
 
-// The key as the radio's keyboard would send it: Enter is code 3, Return 13
-// and Delete 127, whatever text Qt gives them.
-QString keyText(const QKeyEvent *key)
+// The key as the entry fields' rules take it. Return and Enter go by their
+// code: the platform gives Ctrl+C the text "\x03" and Ctrl+M "\r".
+setup::EntryKey entryKey(const QKeyEvent *key)
 {
-    switch (key->key()) {
-    case Qt::Key_Enter:
-        return QString(QChar(3));
-    case Qt::Key_Return:
-        return QStringLiteral("\r");
-    case Qt::Key_Delete:
-        return QString(QChar(127));
-    default:
-        return key->text();
-    }
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return {key->key(), command, key->text()};
 }
 
 } // namespace
@@ -290,7 +282,7 @@ bool Container_Setup::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return PanelPage::eventFilter(watched, event);
-    const QString key = keyText(static_cast<QKeyEvent *>(event));
+    const setup::EntryKey key = entryKey(static_cast<QKeyEvent *>(event));
     if (watched == LOHighFreqTextBox)
         return LOHighFreqTextBox_KeyDown(key);
     if (watched == LOLowFreqTextBox)
@@ -313,7 +305,7 @@ void Container_Setup::ExitButton_Pressed() { emit exitRequested(); }
 
 // ---------------------------------------------------------------- byte entry
 
-bool Container_Setup::byteFieldKeyDown(int field, QStringView key)
+bool Container_Setup::byteFieldKeyDown(int field, const setup::EntryKey &key)
 {
     switch (setup::byteFieldKey(key)) {
     case setup::KeyAction::Commit:
@@ -339,18 +331,18 @@ bool Container_Setup::byteFieldKeyDown(int field, QStringView key)
     return false;
 }
 
-bool Container_Setup::Byte1TextField_KeyDown(QStringView key) { return byteFieldKeyDown(1, key); }
-bool Container_Setup::Byte2TextField_KeyDown(QStringView key) { return byteFieldKeyDown(2, key); }
-bool Container_Setup::Byte3TextField_KeyDown(QStringView key) { return byteFieldKeyDown(3, key); }
-bool Container_Setup::Byte4TextField_KeyDown(QStringView key) { return byteFieldKeyDown(4, key); }
-bool Container_Setup::Byte5TextField_KeyDown(QStringView key) { return byteFieldKeyDown(5, key); }
-bool Container_Setup::Byte6TextField_KeyDown(QStringView key) { return byteFieldKeyDown(6, key); }
-bool Container_Setup::Byte7TextField_KeyDown(QStringView key) { return byteFieldKeyDown(7, key); }
-bool Container_Setup::Byte8TextField_KeyDown(QStringView key) { return byteFieldKeyDown(8, key); }
+bool Container_Setup::Byte1TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(1, key); }
+bool Container_Setup::Byte2TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(2, key); }
+bool Container_Setup::Byte3TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(3, key); }
+bool Container_Setup::Byte4TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(4, key); }
+bool Container_Setup::Byte5TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(5, key); }
+bool Container_Setup::Byte6TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(6, key); }
+bool Container_Setup::Byte7TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(7, key); }
+bool Container_Setup::Byte8TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(8, key); }
 
 // ---------------------------------------------------------------- calibration frequencies
 
-bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, QStringView key)
+bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, const setup::EntryKey &key)
 {
     switch (setup::frequencyFieldKey(key)) {
     case setup::KeyAction::Commit:
@@ -368,12 +360,15 @@ bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, QStringVie
     return false;
 }
 
-bool Container_Setup::LOHighFreqTextBox_KeyDown(QStringView key)
+bool Container_Setup::LOHighFreqTextBox_KeyDown(const setup::EntryKey &key)
 {
     return frequencyKeyDown(LOHighFreqTextBox, 10, key);
 }
 
-bool Container_Setup::LOLowFreqTextBox_KeyDown(QStringView key) { return frequencyKeyDown(LOLowFreqTextBox, 8, key); }
+bool Container_Setup::LOLowFreqTextBox_KeyDown(const setup::EntryKey &key)
+{
+    return frequencyKeyDown(LOLowFreqTextBox, 8, key);
+}
 
 // ---------------------------------------------------------------- option handlers
 
