@@ -79,7 +79,7 @@ inline void press(QWidget *target, const QString &key)
         {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},     {"Left", Qt::Key_Left},
         {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
         {"Home", Qt::Key_Home},     {"End", Qt::Key_End},     {"PageUp", Qt::Key_PageUp},
-        {"PageDown", Qt::Key_PageDown}};
+        {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space}};
     static const std::map<QString, Qt::KeyboardModifier> modifierNames{
         {"Ctrl", Qt::ControlModifier}, {"Meta", Qt::MetaModifier}, {"Shift", Qt::ShiftModifier}};
     Qt::KeyboardModifiers modifiers;

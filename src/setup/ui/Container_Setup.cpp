@@ -23,6 +23,9 @@
 
 namespace {
 
+// FadTypeRadioGroup's "Gnd'd Lug", offered by some firmware only.
+constexpr int kFadLugRow = 2;
+
 // The key as the entry fields' rules take it. Return and Enter go by their
 // code: the platform gives Ctrl+C the text "\x03" and Ctrl+M "\r".
 setup::EntryKey entryKey(const QKeyEvent *key)
@@ -512,6 +515,8 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
     }
     showBandSWGroup(view.bandSWGroup);
     FadTypeRadioGroup->resize(FadTypeRadioGroup->width(), view.fadTypeHeight);
+    // Hidden, not only cut off, so that no arrow key selects it.
+    FadTypeRadioGroup->button(kFadLugRow)->setVisible(view.fadLugVisible);
     LampOutTypeRadioGroup->setVisible(view.lampOutVisible);
 
     // Each shown value names its control. States that a handler answers are
@@ -531,6 +536,9 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
             menu->setCurrentIndex(shown.value);
         }
     }
+    // A stored lug checks the hidden row; a shown row keeps the group in the Tab chain.
+    if (!view.fadLugVisible)
+        FadTypeRadioGroup->moveTabStopToFirstShown();
     for (const auto &shown : view.sliders)
         if (auto *slider = shownControl<QSlider>(shown.control)) {
             const QSignalBlocker quiet(slider);
