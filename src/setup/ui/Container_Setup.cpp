@@ -192,9 +192,11 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
     Byte7TextField = byteField("Byte7TextField", 432, 75);
     Byte8Label = byteLabel("Byte8Label", "B8", 481, 76);
     Byte8TextField = byteField("Byte8TextField", 499, 77);
-    // A zero-size field that takes the keyboard focus when the page shows.
+    // A zero-size field that takes the keyboard focus when the page shows;
+    // out of the Tab chain, where a stop would show nothing.
     DummyTextFocus = b.place(new QLineEdit(this), "DummyTextFocus", 4, 10, 0, 0, 78);
     DummyTextFocus->setFrame(false);
+    DummyTextFocus->setFocusPolicy(Qt::ClickFocus);
     SetupVerLabel = b.label("SetupVerLabel", "Setup version: x", 12, 10, 108, 20, 79);
     MotorizedTunerCheckBox = check("MotorizedTunerCheckBox", "Motorized Tuner", 160, 161, 130, 80,
                                    "Motorized Tuner detected");
