@@ -251,6 +251,56 @@ private slots:
         m_page->parkFocus();
         QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(*m_page, "DummyTextFocus"));
     }
+
+    // The twelve status labels: three columns read top to bottom, centred.
+    void statusLabels()
+    {
+        const QList<QStringList> columns{
+            {"BalEnLabel", "FadEnLabel", "ForcedMonoLabel", "DigitalRadioLabel"},
+            {"LeftFrontSpkrLabel", "RightFrontSpkrLabel", "LeftRearSpkrLabel", "RightRearSpkrLabel"},
+            {"FrontAmpLabel", "RearAmpLabel", "LeftHiEffLabel", "RightHiEffLabel"}};
+        int left = -1;
+        for (const QStringList &column : columns) {
+            const QLabel *top = control<QLabel>(*m_page, qPrintable(column.first()));
+            QVERIFY2(top->x() > left, qPrintable(column.first()));
+            left = top->x();
+            int above = 0;
+            for (const QString &name : column) {
+                const QLabel *label = control<QLabel>(*m_page, qPrintable(name));
+                QCOMPARE(label->x(), left);
+                QVERIFY2(label->y() > above, qPrintable(name));
+                above = label->y();
+                QCOMPARE(label->alignment(), Qt::AlignCenter);
+            }
+        }
+    }
+
+    // Texts a careful hand might "correct": they stand as designed,
+    // misspellings included.
+    void textsKeptAsDesigned_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("wipre") << "FadTypeRadioGroup"
+                               << "Fader control type, high impedance pot, low impedance grounded wipre, "
+                                  "low impedance grounded lug";
+        QTest::newRow("dtected") << "BalDetCheckBox" << "Physical Balance control dtected";
+        QTest::newRow("Senesitivity") << "SensitivityRadioGroup"
+                                      << "Senesitivity pad input level for high sensitivty";
+        QTest::newRow("cntrol") << "VolCenterSlider" << "Volume cntrol center position";
+        // Both percent labels share the volume label's tooltip.
+        QTest::newRow("volume percent") << "VolCenterPercentLabel"
+                                        << "Percentage rotation for volume control center position";
+        QTest::newRow("tone percent") << "ToneCenterPercentLabel"
+                                      << "Percentage rotation for volume control center position";
+        QTest::newRow("tone label") << "ToneCenterLabel" << "Percentage rotation for tone control center position";
+        QTest::newRow("quoted") << "AuxTunerSelCheckBox" << "Aux input \"tune to low end\" select";
+    }
+    void textsKeptAsDesigned()
+    {
+        QFETCH(QString, control);
+        QTEST(::control<QWidget>(*m_page, qPrintable(control))->toolTip(), "tooltip");
+    }
 };
 
 QMX_TEST_MAIN(TestSetupPage)
