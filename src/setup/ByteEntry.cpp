@@ -4,12 +4,12 @@
 #include "setup/FirmwareGates.h"
 #include "setup/SetupLayout.h"
 
+#include <QtCore/qnamespace.h>
+
 namespace setup {
 
 namespace {
 
-constexpr char16_t kEnter = 3;
-constexpr char16_t kReturn = 13;
 constexpr char16_t kDelete = 127;
 
 bool isControl(char16_t c) { return c < 32; }
@@ -27,14 +27,18 @@ int hexValue(char16_t c)
 }
 
 // A text of several characters (a paste, an input method) passes only when
-// each of its characters would.
-template <class Passes> KeyAction classify(QStringView key, Passes passes)
+// each of its characters would. A control code in the text never commits:
+// it is what Ctrl+C or Ctrl+M give.
+template <class Passes> KeyAction classify(const EntryKey &key, Passes passes)
 {
-    if (key.isEmpty())
-        return KeyAction::Pass;
-    if (key.front() == kEnter || key.front() == kReturn)
+    if (key.code == Qt::Key_Return || key.code == Qt::Key_Enter)
         return KeyAction::Commit;
-    for (QChar c : key) {
+    if (key.command)
+        return KeyAction::Pass;
+    // Delete by its code: some platforms give it no text.
+    const char16_t deleteText[] = {kDelete};
+    const QStringView text = key.code == Qt::Key_Delete ? QStringView(deleteText, 1) : QStringView(key.text);
+    for (QChar c : text) {
         if (!passes(c.unicode()))
             return KeyAction::Refuse;
     }
@@ -43,12 +47,12 @@ template <class Passes> KeyAction classify(QStringView key, Passes passes)
 
 } // namespace
 
-KeyAction byteFieldKey(QStringView key)
+KeyAction byteFieldKey(const EntryKey &key)
 {
     return classify(key, [](char16_t c) { return hexValue(c) >= 0 || isControl(c); });
 }
 
-KeyAction frequencyFieldKey(QStringView key)
+KeyAction frequencyFieldKey(const EntryKey &key)
 {
     return classify(key, [](char16_t c) { return isDigit(c) || isControl(c) || c == kDelete; });
 }

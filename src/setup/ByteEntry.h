@@ -13,16 +13,26 @@
 // the tuner's two calibration frequencies in kHz.
 namespace setup {
 
-// What a field's key filter does with a key, given as its text: Enter is
-// "\x03", Return "\r", Delete "\x7f"; a key without text gives "".
+// A key as an entry field's filter meets it. The platform gives Ctrl+letter
+// keys control codes as text (Ctrl+C "\x03", Ctrl+M "\r"), so Return and
+// Enter are told by their code alone.
+struct EntryKey {
+    int code = 0;           // Qt::Key
+    bool command = false;   // Ctrl or Meta held: copy, paste, undo and the like
+    QString text;
+};
+
+// What a field's key filter does with a key.
 enum class KeyAction { Commit, Pass, Refuse };
 
-// Byte fields: Return and Enter commit, hexadecimal digits and control keys
-// (no text, or codes below 32) pass, anything else is refused with a beep.
-KeyAction byteFieldKey(QStringView key);
-// Frequency fields: Return and Enter commit, digits and keys that insert
-// nothing (control keys, Delete) pass, anything else is dropped silently.
-KeyAction frequencyFieldKey(QStringView key);
+// Byte fields: Return and Enter commit, with any modifier; other keys with
+// Ctrl or Meta pass untouched; hexadecimal digits and control keys (no text,
+// or codes below 32) pass; anything else, Delete included, is refused with a
+// beep.
+KeyAction byteFieldKey(const EntryKey &key);
+// Frequency fields: as byte fields, but decimal digits, control keys and
+// Delete pass, and anything else is dropped silently.
+KeyAction frequencyFieldKey(const EntryKey &key);
 
 // A setup byte as every byte field shows it: "0A", "FF".
 QString byteText(std::uint8_t byte);

@@ -201,6 +201,7 @@ SetupPanelView setupPanelView(const SetupBlock &block, int setupVersion, const V
     view.enabled.push_back({"LOHighFreqTextBox", calibration});
 
     view.fadTypeHeight = FaderLugGate(fver) ? 65 : 45;
+    view.fadLugVisible = FaderLugGate(fver);
     view.lampOutVisible = LampOutGate(fver);
 
     // The multi-bit fields.

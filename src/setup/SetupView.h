@@ -30,7 +30,8 @@ struct SetupPanelView {
     QStringList virtualRespRows;          // VirtualRespPopupMenu's rows, replaced before selecting
     BandSWGroup bandSWGroup;              // BandSWRadioGroup's captions, tooltip and enabled state
     std::optional<bool> stereoFMSeekEnabled;  // empty: leave StereoFMSeekCheckBox as it is
-    int fadTypeHeight = 65;               // FadTypeRadioGroup: 45 hides "Gnd'd Lug"
+    int fadTypeHeight = 65;               // FadTypeRadioGroup: 45 leaves room for two rows
+    bool fadLugVisible = true;            // FadTypeRadioGroup's "Gnd'd Lug" row
     bool lampOutVisible = true;           // LampOutTypeRadioGroup
 };
 

@@ -314,6 +314,8 @@ private slots:
             << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 7] = 0; }) << QByteArray();
         QTest::newRow("calibration only")
             << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 11] = 0; }) << kSetupFull;
+        QTest::newRow("calibration low byte only")
+            << Edit([](BuildInput &in) { in.state.gRawFileData[cfg::kSetupBlock + 8] = 0; }) << kSetupFull;
         QTest::newRow("calibration only, gate fails") << Edit([](BuildInput &in) {
             in.state.gFver[0] = 14;
             in.state.gRawFileData[cfg::kSetupBlock + 11] = 0;

@@ -68,7 +68,10 @@ struct SetupPageFixture {
 };
 
 // One key as the person presses it: a character ("A", "-", " ") or a named
-// key ("Return", "Enter", "Backspace", "Delete", "Tab", "Left", ...).
+// key ("Return", "Enter", "Backspace", "Delete", "Tab", "Left", ...), after
+// modifiers ("Ctrl+C", "Meta+V", "Shift+Return"). A Ctrl+letter key carries
+// the control code the platform gives it ("\x03" for Ctrl+C), not QTest's
+// letter.
 inline void press(QWidget *target, const QString &key)
 {
     static const std::map<QString, Qt::Key> named{
@@ -76,11 +79,22 @@ inline void press(QWidget *target, const QString &key)
         {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},     {"Left", Qt::Key_Left},
         {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
         {"Home", Qt::Key_Home},     {"End", Qt::Key_End},     {"PageUp", Qt::Key_PageUp},
-        {"PageDown", Qt::Key_PageDown}};
-    if (const auto it = named.find(key); it != named.end())
-        QTest::keyClick(target, it->second);
-    else
-        QTest::keyClick(target, key.at(0).toLatin1());
+        {"PageDown", Qt::Key_PageDown}, {"Space", Qt::Key_Space}};
+    static const std::map<QString, Qt::KeyboardModifier> modifierNames{
+        {"Ctrl", Qt::ControlModifier}, {"Meta", Qt::MetaModifier}, {"Shift", Qt::ShiftModifier}};
+    Qt::KeyboardModifiers modifiers;
+    QStringList parts = key.size() > 1 ? key.split(u'+') : QStringList{key};
+    const QString name = parts.takeLast();
+    for (const QString &part : parts)
+        modifiers |= modifierNames.at(part);
+    if (const auto it = named.find(name); it != named.end()) {
+        QTest::keyClick(target, it->second, modifiers);
+    } else if (modifiers & Qt::ControlModifier) {
+        const char16_t letter = name.at(0).toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter), QString(QChar(letter - u'@')), modifiers);
+    } else {
+        QTest::keyClick(target, name.at(0).toLatin1(), modifiers);
+    }
 }
 
 // Types `text` into an emptied field and presses `key`.

@@ -58,41 +58,68 @@ private slots:
 
 void TestByteEntry::keys_data()
 {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("command");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("byteField");
     QTest::addColumn<QString>("frequencyField");
+    // A key typed without Ctrl or Meta: its code as Qt gives it.
+    const auto typed = [](const char *name, const QString &text, const char *byteField,
+                          const char *frequencyField) {
+        const int code = text.size() == 1 && text[0].isPrint() ? int(text[0].toUpper().unicode()) : int(Qt::Key_unknown);
+        QTest::newRow(name) << code << false << text << byteField << frequencyField;
+    };
+    // A key with its code, Ctrl or Meta held or not, and the platform's text.
+    const auto key = [](const char *name, int code, bool command, const QString &text, const char *byteField,
+                        const char *frequencyField) {
+        QTest::newRow(name) << code << command << text << byteField << frequencyField;
+    };
 
-    QTest::newRow("Return") << "\r" << "commit" << "commit";
-    QTest::newRow("Enter") << "\x03" << "commit" << "commit";
-    QTest::newRow("0") << "0" << "pass" << "pass";
-    QTest::newRow("9") << "9" << "pass" << "pass";
-    QTest::newRow("A") << "A" << "pass" << "refuse";
-    QTest::newRow("F") << "F" << "pass" << "refuse";
-    QTest::newRow("a") << "a" << "pass" << "refuse";
-    QTest::newRow("f") << "f" << "pass" << "refuse";
+    key("Return", Qt::Key_Return, false, "\r", "commit", "commit");
+    key("Enter", Qt::Key_Enter, false, "\r", "commit", "commit");
+    key("Return without text", Qt::Key_Return, false, "", "commit", "commit");
+    key("Ctrl+Return", Qt::Key_Return, true, "\r", "commit", "commit");
+    typed("0", "0", "pass", "pass");
+    typed("9", "9", "pass", "pass");
+    typed("A", "A", "pass", "refuse");
+    typed("F", "F", "pass", "refuse");
+    typed("a", "a", "pass", "refuse");
+    typed("f", "f", "pass", "refuse");
     // The characters just outside each range.
-    QTest::newRow("/") << "/" << "refuse" << "refuse";
-    QTest::newRow(":") << ":" << "refuse" << "refuse";
-    QTest::newRow("@") << "@" << "refuse" << "refuse";
-    QTest::newRow("G") << "G" << "refuse" << "refuse";
-    QTest::newRow("`") << "`" << "refuse" << "refuse";
-    QTest::newRow("g") << "g" << "refuse" << "refuse";
-    QTest::newRow("space") << " " << "refuse" << "refuse";
-    QTest::newRow("-") << "-" << "refuse" << "refuse";
-    QTest::newRow("Backspace") << "\b" << "pass" << "pass";
-    QTest::newRow("Tab") << "\t" << "pass" << "pass";
-    QTest::newRow("arrow (no text)") << "" << "pass" << "pass";
-    QTest::newRow("Delete") << "\x7f" << "refuse" << "pass";
-    QTest::newRow("text ab") << "ab" << "pass" << "refuse";
-    QTest::newRow("text 12") << "12" << "pass" << "pass";
-    QTest::newRow("text 1g") << "1g" << "refuse" << "refuse";
+    typed("/", "/", "refuse", "refuse");
+    typed(":", ":", "refuse", "refuse");
+    typed("@", "@", "refuse", "refuse");
+    typed("G", "G", "refuse", "refuse");
+    typed("`", "`", "refuse", "refuse");
+    typed("g", "g", "refuse", "refuse");
+    typed("space", " ", "refuse", "refuse");
+    typed("-", "-", "refuse", "refuse");
+    key("Backspace", Qt::Key_Backspace, false, "\b", "pass", "pass");
+    key("Tab", Qt::Key_Tab, false, "\t", "pass", "pass");
+    key("arrow (no text)", Qt::Key_Left, false, "", "pass", "pass");
+    key("Delete", Qt::Key_Delete, false, "\x7f", "refuse", "pass");
+    key("Delete without text", Qt::Key_Delete, false, "", "refuse", "pass");
+    typed("text ab", "ab", "pass", "refuse");
+    typed("text 12", "12", "pass", "pass");
+    typed("text 1g", "1g", "refuse", "refuse");
+    // Ctrl and Meta keys reach the field untouched, whatever text they carry.
+    key("Ctrl+C", Qt::Key_C, true, "\x03", "pass", "pass");
+    key("Ctrl+M", Qt::Key_M, true, "\r", "pass", "pass");
+    key("Ctrl+V", Qt::Key_V, true, "\x16", "pass", "pass");
+    key("Ctrl+Delete", Qt::Key_Delete, true, "\x7f", "pass", "pass");
+    // A control code from any other key is a control key, never a commit.
+    typed("code 3 alone", "\x03", "pass", "pass");
+    typed("code 13 alone", "\r", "pass", "pass");
 }
 
 void TestByteEntry::keys()
 {
-    QFETCH(QString, key);
+    QFETCH(int, code);
+    QFETCH(bool, command);
+    QFETCH(QString, text);
     QFETCH(QString, byteField);
     QFETCH(QString, frequencyField);
+    const EntryKey key{code, command, text};
     QCOMPARE(actionName(byteFieldKey(key)), byteField);
     QCOMPARE(actionName(frequencyFieldKey(key)), frequencyField);
 }

@@ -12,50 +12,76 @@ class TestSetupEntry : public QObject {
     Q_OBJECT
 private slots:
     // Each key through the field's key filter, from the field showing
-    // `start` with the cursor at `cursor`.
+    // `start` with the cursor at `cursor` (-1: all selected) and `clipboard`
+    // on the clipboard.
     void byteFieldKeys_data()
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<int>("stored");   // byte 0 afterwards
+        const auto row = [](const char *name, const char *start, int cursor, const char *key, const char *shown,
+                            int beeps, int stored, const char *clipboard = "") {
+            QTest::newRow(name) << start << cursor << clipboard << key << shown << beeps << stored;
+        };
 
-        QTest::newRow("0") << "1" << 1 << "0" << "10" << 0 << 0xFF;
-        QTest::newRow("9") << "1" << 1 << "9" << "19" << 0 << 0xFF;
-        QTest::newRow("A") << "1" << 1 << "A" << "1A" << 0 << 0xFF;
-        QTest::newRow("F") << "1" << 1 << "F" << "1F" << 0 << 0xFF;
-        QTest::newRow("a") << "1" << 1 << "a" << "1a" << 0 << 0xFF;
-        QTest::newRow("f") << "1" << 1 << "f" << "1f" << 0 << 0xFF;
-        QTest::newRow("G") << "1" << 1 << "G" << "1" << 1 << 0xFF;
-        QTest::newRow("g") << "1" << 1 << "g" << "1" << 1 << 0xFF;
-        QTest::newRow("space") << "1" << 1 << " " << "1" << 1 << 0xFF;
-        QTest::newRow("-") << "1" << 1 << "-" << "1" << 1 << 0xFF;
-        QTest::newRow("Delete") << "1" << 0 << "Delete" << "1" << 1 << 0xFF;
-        QTest::newRow("Backspace") << "1" << 1 << "Backspace" << "" << 0 << 0xFF;
-        QTest::newRow("Left") << "1" << 1 << "Left" << "1" << 0 << 0xFF;
-        QTest::newRow("Tab") << "1" << 1 << "Tab" << "1" << 0 << 0xFF;
-        QTest::newRow("a third digit") << "12" << 2 << "3" << "12" << 0 << 0xFF;
-        QTest::newRow("Return commits") << "1" << 1 << "Return" << "01" << 0 << 0x01;
-        QTest::newRow("Enter commits") << "1" << 0 << "Enter" << "01" << 0 << 0x01;
+        row("0", "1", 1, "0", "10", 0, 0xFF);
+        row("9", "1", 1, "9", "19", 0, 0xFF);
+        row("A", "1", 1, "A", "1A", 0, 0xFF);
+        row("F", "1", 1, "F", "1F", 0, 0xFF);
+        row("a", "1", 1, "a", "1a", 0, 0xFF);
+        row("f", "1", 1, "f", "1f", 0, 0xFF);
+        row("G", "1", 1, "G", "1", 1, 0xFF);
+        row("g", "1", 1, "g", "1", 1, 0xFF);
+        row("space", "1", 1, " ", "1", 1, 0xFF);
+        row("-", "1", 1, "-", "1", 1, 0xFF);
+        row("Delete", "1", 0, "Delete", "1", 1, 0xFF);
+        row("Backspace", "1", 1, "Backspace", "", 0, 0xFF);
+        row("Left", "1", 1, "Left", "1", 0, 0xFF);
+        row("Tab", "1", 1, "Tab", "1", 0, 0xFF);
+        row("a third digit", "12", 2, "3", "12", 0, 0xFF);
+        row("Return commits", "1", 1, "Return", "01", 0, 0x01);
+        row("Enter commits", "1", 0, "Enter", "01", 0, 0x01);
+        row("Shift+Return commits", "1", 1, "Shift+Return", "01", 0, 0x01);
+        row("Ctrl+Return commits", "1", 1, "Ctrl+Return", "01", 0, 0x01);
+        // Ctrl keys carry the platform's control codes and reach the field
+        // as they are: a copy, a paste under the field's rule, nothing typed.
+        row("Ctrl+C copies", "1F", -1, "Ctrl+C", "1F", 0, 0xFF);
+        row("Ctrl+M", "1", 1, "Ctrl+M", "1", 0, 0xFF);
+        row("Ctrl+V pastes", "1", 1, "Ctrl+V", "1a", 0, 0xFF, "a");
+        row("Ctrl+V, not hex", "1", 1, "Ctrl+V", "1", 0, 0xFF, "g");
+        row("Ctrl+X cuts", "1F", -1, "Ctrl+X", "", 0, 0xFF);
+        row("Meta+G, no beep, not hex", "1", 1, "Meta+G", "1", 0, 0xFF);
     }
     void byteFieldKeys()
     {
         QFETCH(QString, start);
         QFETCH(int, cursor);
+        QFETCH(QString, clipboard);
         QFETCH(QString, key);
         QFETCH(int, stored);
         ScriptedUi scripted;
         SetupPageFixture f;
         QLineEdit *field = f.byteField(1);
         field->setText(start);
-        field->setCursorPosition(cursor);
+        if (cursor < 0)
+            field->selectAll();
+        else
+            field->setCursorPosition(cursor);
+        const QString selected = field->selectedText();
+        QGuiApplication::clipboard()->setText(clipboard);
+
         press(field, key);
         QTEST(field->text(), "shown");
         QTEST(scripted.beeps, "beeps");
         QCOMPARE(f.state.gSetupLocal[0], std::uint8_t(stored));
         QCOMPARE(f.commits.size(), stored == 0xFF ? 0 : 1);
+        // Only a copy or a cut puts the selection on the clipboard.
+        const bool copies = key == QLatin1String("Ctrl+C") || key == QLatin1String("Ctrl+X");
+        QCOMPARE(QGuiApplication::clipboard()->text(), copies ? selected : clipboard);
         if (key == QLatin1String("Left"))
             QCOMPARE(field->cursorPosition(), 0);
     }
@@ -157,6 +183,8 @@ private slots:
         QTest::newRow("Delete") << "12" << 0 << "Delete" << "2";
         QTest::newRow("Backspace") << "12" << 2 << "Backspace" << "1";
         QTest::newRow("a fifth digit") << "1234" << 4 << "5" << "1234";
+        QTest::newRow("Ctrl+C") << "1610" << 4 << "Ctrl+C" << "1610";
+        QTest::newRow("Ctrl+M") << "1610" << 4 << "Ctrl+M" << "1610";
     }
     // Anything but a digit is dropped without a beep; keys change only the text.
     void frequencyKeys()

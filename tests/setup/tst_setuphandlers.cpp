@@ -7,6 +7,7 @@
 #include "ScriptedUi.h"
 #include "panels/ui/PanelControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -168,6 +169,9 @@ private slots:
     void buildingThePageRunsNoHandler();
     void settingControlsByCodeRunsNoHandler();
     void drawingRunsNoHandler();
+    void faderRowsByKeyboard_data();
+    void faderRowsByKeyboard();
+    void faderTabStopLeavesTheHiddenRow();
 };
 
 void TestSetupHandlers::workedValues_data()
@@ -559,6 +563,86 @@ void TestSetupHandlers::drawingRunsNoHandler()
     f.draw();
     QCOMPARE(f.state.gSetupLocal, before);
     QCOMPARE(writes.fields(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The fader group's rows under the arrow keys, Tab and Space: a "Gnd'd Lug"
+// the firmware does not offer is never selected by the keyboard.
+void TestSetupHandlers::faderRowsByKeyboard_data()
+{
+    QTest::addColumn<QString>("fver");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("from");    // a row of the group, or a control's name
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<int>("selected");
+
+    // Fader fitted (B1 bit 6 clear), its kind from B1 bit 7 and B4 bit 6.
+    const QString pot = QStringLiteral("BF FF FF 40 FF FF FF FF");
+    const QString wiper = QStringLiteral("3F FF FF 40 FF FF FF FF");
+    const QString lug = QStringLiteral("3F FF FF 00 FF FF FF FF");
+    for (const char *fver : {"0.0.0", "0.0.13", "0.0.17"}) {
+        const auto row = [fver](const char *what, const QString &start, const char *from, const QStringList &keys,
+                                const QString &block, int selected) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(fver, what)))
+                << QString::fromLatin1(fver) << start << QString::fromLatin1(from) << keys << block << selected;
+        };
+        row("Down from Gnd'd Wiper", wiper, "1", {"Down"}, wiper, 1);
+        row("Down, Down from Hi Imp Pot", pot, "0", {"Down", "Down"}, wiper, 1);
+        // The stored lug stays selected, out of sight, until the person chooses.
+        row("stored lug, Tab and Space", lug, "FadDetCheckBox", {"Tab", "Space"}, "BF FF FF 00 FF FF FF FF", 0);
+    }
+    QTest::newRow("0.0.18: Down from Gnd'd Wiper") << "0.0.18" << wiper << "1" << QStringList{"Down"} << lug << 2;
+}
+
+void TestSetupHandlers::faderRowsByKeyboard()
+{
+    QFETCH(QString, fver);
+    QFETCH(QString, start);
+    QFETCH(QString, from);
+    QFETCH(QStringList, keys);
+    ScriptedUi scripted;
+    SetupPageFixture f;
+    f.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    drawBlock(f, start, fver, 6);
+    auto *fader = f.get<PanelRadioGroup>("FadTypeRadioGroup");
+    QCOMPARE(fader->button(2)->isHidden(), fver != QLatin1String("0.0.18"));
+    QCOMPARE(fader->height(), fver == QLatin1String("0.0.18") ? 65 : 45);
+
+    bool isRow = false;
+    const int row = from.toInt(&isRow);
+    QWidget *focus = isRow ? fader->button(row) : f.get(qPrintable(from));
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    for (const QString &key : keys)
+        press(QApplication::focusWidget(), key);
+    QTEST(hex(f.state.gSetupLocal, 8), "block");
+    QTEST(fader->selectedIndex(), "selected");
+    QCOMPARE(scripted.beeps, 0);
+}
+
+// The lug row held the group's Tab stop (the person last focused it) when
+// a radio without it is drawn: Tab still reaches the group.
+void TestSetupHandlers::faderTabStopLeavesTheHiddenRow()
+{
+    SetupPageFixture f;
+    f.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    drawBlock(f, QStringLiteral("3F FF FF 40 FF FF FF FF"), QStringLiteral("0.0.18"), 6);
+    auto *fader = f.get<PanelRadioGroup>("FadTypeRadioGroup");
+    fader->button(1)->setFocus();
+    press(fader->button(1), QStringLiteral("Down"));
+    QTRY_COMPARE(QApplication::focusWidget(), fader->button(2));
+    QCOMPARE(hex(f.state.gSetupLocal, 8), QStringLiteral("3F FF FF 00 FF FF FF FF"));
+
+    auto *detected = f.get("FadDetCheckBox");
+    detected->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), detected);
+    drawBlock(f, hex(f.state.gSetupLocal, 8), QStringLiteral("0.0.17"), 6);
+    press(detected, QStringLiteral("Tab"));
+    QTRY_COMPARE(QApplication::focusWidget(), fader->button(0));
+    press(fader->button(0), QStringLiteral("Space"));
+    QCOMPARE(hex(f.state.gSetupLocal, 8), QStringLiteral("BF FF FF 00 FF FF FF FF"));
 }
 
 QMX_TEST_MAIN(TestSetupHandlers)

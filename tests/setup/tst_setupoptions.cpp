@@ -415,6 +415,9 @@ void TestSetupOptions::speakerCases_data()
     QTest::newRow("RR 80") << 3 << 0xFF << 0x80 << "Right Rear: spkr load";
     QTest::newRow("RF grounded, other bits set") << 1 << 0xFD << 0x00 << "Right Front: gnd'd load";
     QTest::newRow("LR open, others grounded") << 2 << 0x04 << 0x44 << "Left Rear: open load";
+    QTest::newRow("RF 00") << 1 << 0xFF << 0x00 << "Right Front: spkr load";
+    QTest::newRow("LR 00") << 2 << 0xFF << 0x00 << "Left Rear: spkr load";
+    QTest::newRow("LR 04") << 2 << 0xFF << 0x04 << "Left Rear: line load";
 }
 
 void TestSetupOptions::speakerCases()

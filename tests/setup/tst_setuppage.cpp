@@ -10,6 +10,7 @@
 #include "setup/SetupView.h"
 #include "setup/ui/Container_Setup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -214,24 +215,91 @@ private slots:
             QVERIFY(fader->button(i)->isVisible());
     }
 
-    // From the tuner type the keyboard visits the aux, balance and fader
-    // controls, then the band menu created near the end; after the last
-    // byte field the hidden focus field, then the motorized tuner box.
+    // The whole Tab chain as built, by design tab index: a group counts
+    // once, and the zero-size focus field is no stop.
     void tabOrder()
     {
         QStringList visited;
-        QWidget *at = control<PanelRadioGroup>(*m_page, "TunerTypeRadioGroup")->button(0);
-        while (visited.size() < 20 && ownerName(at) != QLatin1String("BandPopupMenu")) {
+        QWidget *start = control<PanelRadioGroup>(*m_page, "TunerTypeRadioGroup")->button(0);
+        QWidget *at = start;
+        do {
             if (visited.isEmpty() || visited.last() != ownerName(at))
                 visited << ownerName(at);
             at = nextTab(at);
-        }
+        } while (at != start && visited.size() < 100);
         QCOMPARE(visited, QStringList({"TunerTypeRadioGroup", "AuxPowerSelCheckBox", "AuxTunerSelCheckBox",
-                                       "AuxVoxSelCheckBox", "BalDetCheckBox", "BalTypeRadioGroup", "FadDetCheckBox",
-                                       "FadTypeRadioGroup"}));
-        QWidget *afterBytes = nextTab(control<QLineEdit>(*m_page, "Byte8TextField"));
-        QCOMPARE(afterBytes, control<QLineEdit>(*m_page, "DummyTextFocus"));
-        QCOMPARE(nextTab(afterBytes), control<QCheckBox>(*m_page, "MotorizedTunerCheckBox"));
+                                       "AuxVoxSelCheckBox", "BalDetCheckBox", "BalTypeRadioGroup",
+                                       "FadDetCheckBox", "FadTypeRadioGroup", "BandPopupMenu", "TabSWDetCheckBox",
+                                       "MotorizedTypeRadioGroup", "ToneDetCheckBox", "ToneTypeRadioGroup",
+                                       "SensitivityRadioGroup", "BandSWRadioGroup", "AuxInPadRadioGroup",
+                                       "FMRevCheckBox", "LEDTypeRadioGroup", "TubeEmulCheckBox",
+                                       "PowerSWRadioGroup", "EnhancedSeekCheckBox", "LOCCheckBox", "LOLCheckBox",
+                                       "BandSWPopupMenu", "LeftFrontSpkrGndCheckBox", "RightFrontSpkrGndCheckBox",
+                                       "LeftRearSpkrGndCheckBox", "RightRearSpkrGndCheckBox", "VolCenterSlider",
+                                       "ToneCenterSlider", "ExitButton", "Byte1TextField", "Byte2TextField",
+                                       "Byte3TextField", "Byte4TextField", "Byte5TextField", "Byte6TextField",
+                                       "Byte7TextField", "Byte8TextField", "MotorizedTunerCheckBox",
+                                       "StereoFMSeekCheckBox", "LOHighFreqTextBox", "LOLowFreqTextBox",
+                                       "VirtualRespPopupMenu", "LampOutTypeRadioGroup"}));
+    }
+
+    // Out of the Tab chain, the focus field still takes the focus it is given.
+    void focusFieldTakesTheFocusByCode()
+    {
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        m_page->parkFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(*m_page, "DummyTextFocus"));
+    }
+
+    // The twelve status labels: three columns read top to bottom, centred.
+    void statusLabels()
+    {
+        const QList<QStringList> columns{
+            {"BalEnLabel", "FadEnLabel", "ForcedMonoLabel", "DigitalRadioLabel"},
+            {"LeftFrontSpkrLabel", "RightFrontSpkrLabel", "LeftRearSpkrLabel", "RightRearSpkrLabel"},
+            {"FrontAmpLabel", "RearAmpLabel", "LeftHiEffLabel", "RightHiEffLabel"}};
+        int left = -1;
+        for (const QStringList &column : columns) {
+            const QLabel *top = control<QLabel>(*m_page, qPrintable(column.first()));
+            QVERIFY2(top->x() > left, qPrintable(column.first()));
+            left = top->x();
+            int above = 0;
+            for (const QString &name : column) {
+                const QLabel *label = control<QLabel>(*m_page, qPrintable(name));
+                QCOMPARE(label->x(), left);
+                QVERIFY2(label->y() > above, qPrintable(name));
+                above = label->y();
+                QCOMPARE(label->alignment(), Qt::AlignCenter);
+            }
+        }
+    }
+
+    // Texts a careful hand might "correct": they stand as designed,
+    // misspellings included.
+    void textsKeptAsDesigned_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("wipre") << "FadTypeRadioGroup"
+                               << "Fader control type, high impedance pot, low impedance grounded wipre, "
+                                  "low impedance grounded lug";
+        QTest::newRow("dtected") << "BalDetCheckBox" << "Physical Balance control dtected";
+        QTest::newRow("Senesitivity") << "SensitivityRadioGroup"
+                                      << "Senesitivity pad input level for high sensitivty";
+        QTest::newRow("cntrol") << "VolCenterSlider" << "Volume cntrol center position";
+        // Both percent labels share the volume label's tooltip.
+        QTest::newRow("volume percent") << "VolCenterPercentLabel"
+                                        << "Percentage rotation for volume control center position";
+        QTest::newRow("tone percent") << "ToneCenterPercentLabel"
+                                      << "Percentage rotation for volume control center position";
+        QTest::newRow("tone label") << "ToneCenterLabel" << "Percentage rotation for tone control center position";
+        QTest::newRow("quoted") << "AuxTunerSelCheckBox" << "Aux input \"tune to low end\" select";
+    }
+    void textsKeptAsDesigned()
+    {
+        QFETCH(QString, control);
+        QTEST(::control<QWidget>(*m_page, qPrintable(control))->toolTip(), "tooltip");
     }
 };
 

@@ -69,6 +69,7 @@ Snapshot flatten(const SetupPanelView &view, QStringList *duplicates = nullptr)
     put(QStringLiteral("enabled/StereoFMSeekCheckBox"),
         view.stereoFMSeekEnabled ? QVariant(*view.stereoFMSeekEnabled) : QVariant(u"unchanged"_qs));
     put(QStringLiteral("height/FadTypeRadioGroup"), view.fadTypeHeight);
+    put(QStringLiteral("visible/FadTypeRadioGroup/2"), view.fadLugVisible);
     put(QStringLiteral("visible/LampOutTypeRadioGroup"), view.lampOutVisible);
     return s;
 }
@@ -204,7 +205,8 @@ void TestSetupView::beforeAnyLoad()
         {"rows/VirtualRespPopupMenu", kRowsUpTo5},
         {"captions/BandSWRadioGroup", QStringList{"Band SW FM Gnd", "Band SW AM Gnd"}},
         {"tooltip/BandSWRadioGroup", "Bandswitch grounding mode"},
-        {"height/FadTypeRadioGroup", 45}, {"visible/LampOutTypeRadioGroup", false},
+        {"height/FadTypeRadioGroup", 45}, {"visible/FadTypeRadioGroup/2", false},
+        {"visible/LampOutTypeRadioGroup", false},
     };
     const QString diff = differences(flatten(State().view()), expected, true);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -271,7 +273,8 @@ void TestSetupView::allZeroBlock()
         {"rows/VirtualRespPopupMenu", kRowsOf6},
         {"captions/BandSWRadioGroup", QStringList{"Band SW FM Gnd", "Band SW AM Gnd"}},
         {"tooltip/BandSWRadioGroup", "Bandswitch grounding mode"},
-        {"height/FadTypeRadioGroup", 65}, {"visible/LampOutTypeRadioGroup", true},
+        {"height/FadTypeRadioGroup", 65}, {"visible/FadTypeRadioGroup/2", true},
+        {"visible/LampOutTypeRadioGroup", true},
     };
     const QString diff = differences(flatten(state.view()), expected, true);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -499,6 +502,7 @@ void TestSetupView::gates_data()
                         {"enabled/LOHighFreqTextBox", calibration},
                         {"enabled/MotorizedTunerCheckBox", motor},
                         {"height/FadTypeRadioGroup", lug ? 65 : 45},
+                        {"visible/FadTypeRadioGroup/2", lug},
                         {"visible/LampOutTypeRadioGroup", lamp},
                         {"enabled/BandSWRadioGroup", powerCycle},
                         {"captions/BandSWRadioGroup",

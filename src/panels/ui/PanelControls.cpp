@@ -65,6 +65,18 @@ void PanelRadioGroup::setSelectedIndex(int index)
     }
 }
 
+void PanelRadioGroup::moveTabStopToFirstShown()
+{
+    QAbstractButton *stop = nullptr;
+    for (QAbstractButton *radio : m_group->buttons()) {
+        const bool isStop = !stop && !radio->isHidden();
+        if (isStop)
+            stop = radio;
+        radio->setFocusPolicy(isStop ? Qt::FocusPolicy(radio->focusPolicy() | Qt::TabFocus)
+                                     : Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
 void setCaptionBold(QWidget *control, bool bold)
 {
     QFont font = control->font();

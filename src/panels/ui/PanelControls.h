@@ -37,6 +37,9 @@ public:
     // Selects button `index`; -1 (or any index out of range) selects none.
     // Raises no chosen().
     void setSelectedIndex(int index);
+    // Makes the first shown button the group's one Tab stop. Qt keeps the
+    // stop on the button last focused, which may since have been hidden.
+    void moveTabStopToFirstShown();
 
 signals:
     // The person chose button `index`, with the mouse or the keyboard.

@@ -23,20 +23,15 @@
 
 namespace {
 
-// The key as the radio's keyboard would send it: Enter is code 3, Return 13
-// and Delete 127, whatever text Qt gives them.
-QString keyText(const QKeyEvent *key)
+// FadTypeRadioGroup's "Gnd'd Lug", offered by some firmware only.
+constexpr int kFadLugRow = 2;
+
+// The key as the entry fields' rules take it. Return and Enter go by their
+// code: the platform gives Ctrl+C the text "\x03" and Ctrl+M "\r".
+setup::EntryKey entryKey(const QKeyEvent *key)
 {
-    switch (key->key()) {
-    case Qt::Key_Enter:
-        return QString(QChar(3));
-    case Qt::Key_Return:
-        return QStringLiteral("\r");
-    case Qt::Key_Delete:
-        return QString(QChar(127));
-    default:
-        return key->text();
-    }
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return {key->key(), command, key->text()};
 }
 
 } // namespace
@@ -197,9 +192,11 @@ void Container_Setup::CreateControls(std::vector<TabPlace> &tabs)
     Byte7TextField = byteField("Byte7TextField", 432, 75);
     Byte8Label = byteLabel("Byte8Label", "B8", 481, 76);
     Byte8TextField = byteField("Byte8TextField", 499, 77);
-    // A zero-size field that takes the keyboard focus when the page shows.
+    // A zero-size field that takes the keyboard focus when the page shows;
+    // out of the Tab chain, where a stop would show nothing.
     DummyTextFocus = b.place(new QLineEdit(this), "DummyTextFocus", 4, 10, 0, 0, 78);
     DummyTextFocus->setFrame(false);
+    DummyTextFocus->setFocusPolicy(Qt::ClickFocus);
     SetupVerLabel = b.label("SetupVerLabel", "Setup version: x", 12, 10, 108, 20, 79);
     MotorizedTunerCheckBox = check("MotorizedTunerCheckBox", "Motorized Tuner", 160, 161, 130, 80,
                                    "Motorized Tuner detected");
@@ -290,7 +287,7 @@ bool Container_Setup::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return PanelPage::eventFilter(watched, event);
-    const QString key = keyText(static_cast<QKeyEvent *>(event));
+    const setup::EntryKey key = entryKey(static_cast<QKeyEvent *>(event));
     if (watched == LOHighFreqTextBox)
         return LOHighFreqTextBox_KeyDown(key);
     if (watched == LOLowFreqTextBox)
@@ -313,7 +310,7 @@ void Container_Setup::ExitButton_Pressed() { emit exitRequested(); }
 
 // ---------------------------------------------------------------- byte entry
 
-bool Container_Setup::byteFieldKeyDown(int field, QStringView key)
+bool Container_Setup::byteFieldKeyDown(int field, const setup::EntryKey &key)
 {
     switch (setup::byteFieldKey(key)) {
     case setup::KeyAction::Commit:
@@ -339,18 +336,18 @@ bool Container_Setup::byteFieldKeyDown(int field, QStringView key)
     return false;
 }
 
-bool Container_Setup::Byte1TextField_KeyDown(QStringView key) { return byteFieldKeyDown(1, key); }
-bool Container_Setup::Byte2TextField_KeyDown(QStringView key) { return byteFieldKeyDown(2, key); }
-bool Container_Setup::Byte3TextField_KeyDown(QStringView key) { return byteFieldKeyDown(3, key); }
-bool Container_Setup::Byte4TextField_KeyDown(QStringView key) { return byteFieldKeyDown(4, key); }
-bool Container_Setup::Byte5TextField_KeyDown(QStringView key) { return byteFieldKeyDown(5, key); }
-bool Container_Setup::Byte6TextField_KeyDown(QStringView key) { return byteFieldKeyDown(6, key); }
-bool Container_Setup::Byte7TextField_KeyDown(QStringView key) { return byteFieldKeyDown(7, key); }
-bool Container_Setup::Byte8TextField_KeyDown(QStringView key) { return byteFieldKeyDown(8, key); }
+bool Container_Setup::Byte1TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(1, key); }
+bool Container_Setup::Byte2TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(2, key); }
+bool Container_Setup::Byte3TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(3, key); }
+bool Container_Setup::Byte4TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(4, key); }
+bool Container_Setup::Byte5TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(5, key); }
+bool Container_Setup::Byte6TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(6, key); }
+bool Container_Setup::Byte7TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(7, key); }
+bool Container_Setup::Byte8TextField_KeyDown(const setup::EntryKey &key) { return byteFieldKeyDown(8, key); }
 
 // ---------------------------------------------------------------- calibration frequencies
 
-bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, QStringView key)
+bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, const setup::EntryKey &key)
 {
     switch (setup::frequencyFieldKey(key)) {
     case setup::KeyAction::Commit:
@@ -368,12 +365,15 @@ bool Container_Setup::frequencyKeyDown(QLineEdit *field, int lowByte, QStringVie
     return false;
 }
 
-bool Container_Setup::LOHighFreqTextBox_KeyDown(QStringView key)
+bool Container_Setup::LOHighFreqTextBox_KeyDown(const setup::EntryKey &key)
 {
     return frequencyKeyDown(LOHighFreqTextBox, 10, key);
 }
 
-bool Container_Setup::LOLowFreqTextBox_KeyDown(QStringView key) { return frequencyKeyDown(LOLowFreqTextBox, 8, key); }
+bool Container_Setup::LOLowFreqTextBox_KeyDown(const setup::EntryKey &key)
+{
+    return frequencyKeyDown(LOLowFreqTextBox, 8, key);
+}
 
 // ---------------------------------------------------------------- option handlers
 
@@ -517,6 +517,8 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
     }
     showBandSWGroup(view.bandSWGroup);
     FadTypeRadioGroup->resize(FadTypeRadioGroup->width(), view.fadTypeHeight);
+    // Hidden, not only cut off, so that no arrow key selects it.
+    FadTypeRadioGroup->button(kFadLugRow)->setVisible(view.fadLugVisible);
     LampOutTypeRadioGroup->setVisible(view.lampOutVisible);
 
     // Each shown value names its control. States that a handler answers are
@@ -536,6 +538,9 @@ void Container_Setup::showView(const setup::SetupPanelView &view)
             menu->setCurrentIndex(shown.value);
         }
     }
+    // A stored lug checks the hidden row; a shown row keeps the group in the Tab chain.
+    if (!view.fadLugVisible)
+        FadTypeRadioGroup->moveTabStopToFirstShown();
     for (const auto &shown : view.sliders)
         if (auto *slider = shownControl<QSlider>(shown.control)) {
             const QSignalBlocker quiet(slider);

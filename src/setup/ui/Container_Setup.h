@@ -2,8 +2,6 @@
 
 #include "panels/ui/PanelPage.h"
 
-#include <QStringView>
-
 #include <array>
 #include <vector>
 
@@ -20,6 +18,7 @@ struct ConfigState;
 struct TabPlace;
 namespace setup {
 struct BandSWGroup;
+struct EntryKey;
 struct SetupPanelView;
 }
 
@@ -76,19 +75,18 @@ public:
     void VirtualRespPopupMenu_SelectionChanged();
     void LampOutTypeRadioGroup_SelectionChanged();
 
-    // Key-down handlers of the entry fields, given the key as the text the
-    // radio's keyboard would send ("\r" Return, "\x03" Enter, "\x7f"
-    // Delete, "" for a key without text). True consumes the key.
-    bool Byte1TextField_KeyDown(QStringView key);
-    bool Byte2TextField_KeyDown(QStringView key);
-    bool Byte3TextField_KeyDown(QStringView key);
-    bool Byte4TextField_KeyDown(QStringView key);
-    bool Byte5TextField_KeyDown(QStringView key);
-    bool Byte6TextField_KeyDown(QStringView key);
-    bool Byte7TextField_KeyDown(QStringView key);
-    bool Byte8TextField_KeyDown(QStringView key);
-    bool LOHighFreqTextBox_KeyDown(QStringView key);
-    bool LOLowFreqTextBox_KeyDown(QStringView key);
+    // Key-down handlers of the entry fields, given the key's code, held
+    // command modifier and text. True consumes the key.
+    bool Byte1TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte2TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte3TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte4TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte5TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte6TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte7TextField_KeyDown(const setup::EntryKey &key);
+    bool Byte8TextField_KeyDown(const setup::EntryKey &key);
+    bool LOHighFreqTextBox_KeyDown(const setup::EntryKey &key);
+    bool LOLowFreqTextBox_KeyDown(const setup::EntryKey &key);
 
 signals:
     // The person left the page with Exit.
@@ -106,8 +104,8 @@ private:
 
     // Entry of field n (1..8) and of the frequency whose low byte is at
     // `lowByte` (8 or 10).
-    bool byteFieldKeyDown(int field, QStringView key);
-    bool frequencyKeyDown(QLineEdit *field, int lowByte, QStringView key);
+    bool byteFieldKeyDown(int field, const setup::EntryKey &key);
+    bool frequencyKeyDown(QLineEdit *field, int lowByte, const setup::EntryKey &key);
 
     // The shape every one-bit option handler shares.
     void bitOptionChanged(QWidget *control);
