@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 DabListBox::DabListBox(QWidget *parent) : QTreeWidget(parent)
 {
@@ -28,6 +29,31 @@ int DabListBox::insertionRowAt(const QPoint &pos) const
         return topLevelItemCount();
     const QRect rect = visualRect(index);
     return pos.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void DabListBox::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    // A list with rows shows the focus on its current row; an empty one
+    // (and the lists have no frame) would show nothing at all.
+    if (!hasFocus() || topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void DabListBox::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void DabListBox::focusOutEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DabListBox::mouseDoubleClickEvent(QMouseEvent *event)
