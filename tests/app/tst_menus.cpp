@@ -231,6 +231,7 @@ private slots:
         scripted.saveAnswers = {path};
         QVERIFY(window.FileExportItem_Action());
         QCOMPARE(scripted.saveSuggestions, QStringList({"QMX Configuaration.png"}));
+        QCOMPARE(scripted.saveSuffixes, QStringList({"png"}));
         QImage picture(path, "PNG");
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(566, height));

@@ -31,12 +31,13 @@ QString ScriptedUi::doChooseOpenFile(const QString &caption, const QString &filt
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
-QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &suggestedName,
-                                     const QString &filter)
+QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                                     const QString &defaultSuffix)
 {
     Q_UNUSED(caption);
     Q_UNUSED(filter);
     saveSuggestions << suggestedName;
+    saveSuffixes << defaultSuffix;
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 

@@ -194,7 +194,7 @@ bool MainWindow::FilePrintItem_Action()
 bool MainWindow::FileExportItem_Action()
 {
     const QString path = ui().chooseSaveFile(QStringLiteral("Export"), QStringLiteral("QMX Configuaration.png"),
-                                             QStringLiteral("PNG image (*.png)"));
+                                             QStringLiteral("PNG image (*.png)"), QStringLiteral("png"));
     if (path.isEmpty())
         return true;
     const QImage picture = pagePicture();
