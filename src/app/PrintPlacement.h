@@ -7,3 +7,12 @@
 // (points): at its own size centred across the top when it fits, otherwise
 // scaled down, keeping its proportions, to fit.
 QRectF placePrintedPicture(QSizeF page, QSizeF picture);
+
+// The printed picture's resolution at most, in dots per inch: sharp on any
+// paper, and a picture of the whole page area stays within some 80 MB.
+inline constexpr double kMaxPrintedPictureDpi = 600;
+
+// Picture pixels per window pixel for a window `pictureWidth` pixels wide
+// printed `placedWidth` points wide on a printer of `printerDpi`: one
+// picture pixel per printer dot, up to kMaxPrintedPictureDpi.
+double printedPictureScale(double placedWidth, double pictureWidth, double printerDpi);

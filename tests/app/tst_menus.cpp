@@ -14,6 +14,9 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace shell;
 
 // The menu bar, the About box, printing and picture export.
@@ -210,6 +213,39 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
         QVERIFY(scripted.shown.isEmpty());
+
+        // One picture, made at the printer's resolution (a PDF's 1200 dpi,
+        // held to 600) rather than the window's 72 pixels per inch, and
+        // kept lossless.
+        QCOMPARE(bytes.count("/Subtype /Image"), 1);
+        const qsizetype image = bytes.indexOf("/Subtype /Image");
+        const qsizetype widthAt = bytes.indexOf("/Width ", image) + 7;
+        const int width = bytes.mid(widthAt, bytes.indexOf('\n', widthAt) - widthAt).trimmed().toInt();
+        QPrinter a4(QPrinter::HighResolution);
+        a4.setOutputFormat(QPrinter::PdfFormat);
+        const double placed = std::min(566.0, a4.pageRect(QPrinter::Point).width());
+        QVERIFY2(std::abs(width - placed * 600 / 72) <= 2, qPrintable(QString::number(width)));
+        QVERIFY(!bytes.contains("/DCTDecode"));
+        // The document is named after the window.
+        QByteArray title("\xfe\xff");   // UTF-16, high byte first
+        for (const QChar c : window.windowTitle()) {
+            title.append(char(c.unicode() >> 8));
+            title.append(char(c.unicode() & 0xFF));
+        }
+        QVERIFY(bytes.contains("/Title (" + title + ")"));
+    }
+
+    void pictureDrawnAtItsScale()
+    {
+        MainWindow &window = MainWindow::instance();
+        const QImage plain = window.pagePicture();
+        QCOMPARE(plain.size(), QSize(566, 510));
+        const QImage sharp = window.pagePicture(2.5);
+        QCOMPARE(sharp.size(), QSize(1415, 1275));
+        QCOMPARE(sharp.devicePixelRatio(), 2.5);
+        // Drawn at that scale, not the window's picture enlarged.
+        const QImage enlarged = plain.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(sharp.convertToFormat(QImage::Format_ARGB32) != enlarged.convertToFormat(QImage::Format_ARGB32));
     }
 
     void exportPicture_data()
@@ -231,6 +267,7 @@ private slots:
         scripted.saveAnswers = {path};
         QVERIFY(window.FileExportItem_Action());
         QCOMPARE(scripted.saveSuggestions, QStringList({"QMX Configuaration.png"}));
+        QCOMPARE(scripted.saveSuffixes, QStringList({"png"}));
         QImage picture(path, "PNG");
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(566, height));

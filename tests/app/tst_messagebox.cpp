@@ -1,5 +1,5 @@
 // The message boxes the Qt seam builds: readable width, a Cancel that
-// cancels, and the readable title.
+// cancels, and the readable title; and its save dialog.
 #include "ScriptedUi.h"
 #include "TestMain.h"
 
@@ -7,10 +7,15 @@
 #include "app/ui/MainWindow.h"
 #include "panels/basic/ui/Container_Basic.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -85,6 +90,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         box->close();
         QCOMPARE(box->clickedButton(), cancel);
+    }
+
+    void saveDialogAsksAboutTheNameWithItsSuffix()
+    {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("radio.png")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        std::unique_ptr<QFileDialog> dialog(buildSaveDialog(QStringLiteral("Export"),
+                                                            QStringLiteral("QMX Configuaration.png"),
+                                                            QStringLiteral("PNG image (*.png)"), QStringLiteral("png"),
+                                                            nullptr));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("QMX Configuaration.png"));
+
+        // A name typed without a suffix: the replace question names the file
+        // that would be written. Answered "No", the dialog stays open.
+        name->setText(QStringLiteral("radio"));
+        QCOMPARE(dialog->selectedFiles(), QStringList({dir.filePath(QStringLiteral("radio.png"))}));
+        QString question;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answer.start(10);
+        QTest::keyClick(name, Qt::Key_Return);
+        answer.stop();
+        QVERIFY2(question.contains(QStringLiteral("radio.png")), qPrintable(question));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 };
 

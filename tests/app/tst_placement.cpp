@@ -83,6 +83,25 @@ private slots:
         QVERIFY(got.right() <= page.width() + 1e-9);
         QVERIFY(got.bottom() <= page.height() + 1e-9 || picture.isEmpty());
     }
+
+    void printedPictureScale_data()
+    {
+        QTest::addColumn<double>("placedWidth");
+        QTest::addColumn<double>("printerDpi");
+        QTest::addColumn<double>("want");
+        QTest::newRow("72 dpi, own size: the window's pixels") << 566.0 << 72.0 << 1.0;
+        QTest::newRow("300 dpi, own size") << 566.0 << 300.0 << 300.0 / 72;
+        QTest::newRow("600 dpi, scaled to half") << 283.0 << 600.0 << 600.0 / 72 / 2;
+        QTest::newRow("1200 dpi: as at 600") << 566.0 << 1200.0 << 600.0 / 72;
+        QTest::newRow("no resolution") << 566.0 << 0.0 << 1.0;
+    }
+    void printedPictureScale()
+    {
+        QFETCH(double, placedWidth);
+        QFETCH(double, printerDpi);
+        QFETCH(double, want);
+        QCOMPARE(::printedPictureScale(placedWidth, 566, printerDpi), want);
+    }
 };
 
 QMX_TEST_MAIN(TestPlacement)

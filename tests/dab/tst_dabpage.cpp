@@ -14,6 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+#include <cstdlib>
 
 using dabtest::Station;
 
@@ -438,6 +443,46 @@ private slots:
         // A click on an ensemble row changes nothing.
         page().DABScanListBox_CellAction(ensembleRow(2), 0);
         QCOMPARE(app().dab.gDABActiveCnt, 5);
+    }
+
+    void stationBoxesShowInAnyPalette_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << QColor(0xEF, 0xEF, 0xEF);
+        QTest::newRow("dark") << QColor(0x23, 0x23, 0x23) << QColor(Qt::white) << QColor(0x35, 0x35, 0x35);
+    }
+    void stationBoxesShowInAnyPalette()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, window);
+        show(threeEnsembles(), 5);
+        ensembleRow(2)->setExpanded(true);
+        DabListBox *list = control<DabListBox>(page(), "DABScanListBox");
+        QPalette colours = list->palette();
+        colours.setColor(QPalette::Base, base);
+        colours.setColor(QPalette::Text, text);
+        colours.setColor(QPalette::Window, window);
+        colours.setColor(QPalette::WindowText, text);
+        list->setPalette(colours);
+        const QImage shot = list->viewport()->grab().toImage();
+        list->setPalette(QPalette());
+        list->setAttribute(Qt::WA_SetPalette, false);
+
+        // The unchecked box of "Echo" stands out from the list's background.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(stationRow(2, "Echo"));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        const double ratio = shot.devicePixelRatio();
+        int contrast = 0;
+        for (int y = int(box.top() * ratio); y <= int(box.bottom() * ratio); ++y)
+            for (int x = int(box.left() * ratio); x <= int(box.right() * ratio); ++x)
+                contrast = std::max(contrast, std::abs(qGray(shot.pixel(x, y)) - qGray(base.rgb())));
+        QVERIFY2(contrast >= 60, qPrintable(QString::number(contrast)));
     }
 
     void dialTypeToggle()

@@ -32,12 +32,13 @@ QString ScriptedUi::doChooseOpenFile(const QString &caption, const QString &fold
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
-QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &suggestedName,
-                                     const QString &filter)
+QString ScriptedUi::doChooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                                     const QString &defaultSuffix)
 {
     Q_UNUSED(caption);
     Q_UNUSED(filter);
     saveSuggestions << suggestedName;
+    saveSuffixes << defaultSuffix;
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 

@@ -38,6 +38,7 @@ public:
     QStringList openFilters;
     QStringList openFolders;
     QStringList saveSuggestions;
+    QStringList saveSuffixes;
     QList<QPageLayout> pageSetupStarts;  // the layout each page-setup dialog started from
     QList<QPageLayout> printStarts;      // the layout each print dialog started from
     QList<QUrl> openedUrls;
@@ -49,8 +50,8 @@ protected:
     int doAsk(const Message &message) override;
     void doBeep() override;
     QString doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
-    QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
-                             const QString &filter) override;
+    QString doChooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                             const QString &defaultSuffix) override;
     bool doPageSetup(QPageLayout &layout) override;
     bool doChoosePrinter(QPrinter &printer) override;
     void doOpenUrl(const QUrl &url) override;

@@ -91,8 +91,9 @@ public:
     int pageAreaHeight() const;
     // True once Event_Opening has run to its end.
     bool hasOpened() const { return m_opened; }
-    // The page area drawn into a picture, as printed and exported.
-    QImage pagePicture();
+    // The page area drawn into a picture, as printed and exported, with
+    // `scale` picture pixels per window pixel (its device pixel ratio).
+    QImage pagePicture(double scale = 1.0);
 
     // The page setup chosen for printing; Qt has no string form of it, so the
     // layout itself is kept for the run.

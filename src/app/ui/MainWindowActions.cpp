@@ -148,9 +148,11 @@ bool MainWindow::About_Action()
 
 // ---------------------------------------------------------------- print and export
 
-QImage MainWindow::pagePicture()
+QImage MainWindow::pagePicture(double scale)
 {
-    QImage picture(m_pagePanel->size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the scale, not enlarged afterwards: text and lines stay sharp.
+    QImage picture((QSizeF(m_pagePanel->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -171,10 +173,10 @@ bool MainWindow::FilePrintItem_Action()
     QPrinter printer(QPrinter::HighResolution);
     if (gPrinterSettings)
         printer.setPageLayout(*gPrinterSettings);
+    printer.setDocName(windowTitle());
     if (!ui().choosePrinter(printer))
         return true;
 
-    const QImage picture = pagePicture();
     QPainter painter;
     if (!painter.begin(&printer)) {
         BeepAlert(QStringLiteral("The page could not be printed!"),
@@ -184,9 +186,14 @@ bool MainWindow::FilePrintItem_Action()
     // Work in points, so the picture prints at its natural size.
     const double pointScale = printer.resolution() / 72.0;
     painter.scale(pointScale, pointScale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF page = printer.pageRect(QPrinter::Point).size();
-    painter.drawImage(placePrintedPicture(page, picture.size()), picture);
+    const QRectF place = placePrintedPicture(page, m_pagePanel->size());
+    const QImage picture =
+        pagePicture(printedPictureScale(place.width(), m_pagePanel->width(), printer.resolution()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A PDF keeps the picture as it is, not as a JPEG that blurs the text.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(place, picture);
     painter.end();
     return true;
 }
@@ -194,7 +201,7 @@ bool MainWindow::FilePrintItem_Action()
 bool MainWindow::FileExportItem_Action()
 {
     const QString path = ui().chooseSaveFile(QStringLiteral("Export"), QStringLiteral("QMX Configuaration.png"),
-                                             QStringLiteral("PNG image (*.png)"));
+                                             QStringLiteral("PNG image (*.png)"), QStringLiteral("png"));
     if (path.isEmpty())
         return true;
     const QImage picture = pagePicture();

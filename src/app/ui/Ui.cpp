@@ -37,10 +37,11 @@ QString Ui::chooseOpenFile(const QString &caption, const QString &folder, const 
     return doChooseOpenFile(caption, folder, filter);
 }
 
-QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter)
+QString Ui::chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                           const QString &defaultSuffix)
 {
     ModalScope scope(*this);
-    return doChooseSaveFile(caption, suggestedName, filter);
+    return doChooseSaveFile(caption, suggestedName, filter, defaultSuffix);
 }
 
 bool Ui::pageSetup(QPageLayout &layout)
@@ -101,6 +102,18 @@ QMessageBox *buildMessageBox(const Ui::Message &message, QWidget *parent)
     return box;
 }
 
+QFileDialog *buildSaveDialog(const QString &caption, const QString &suggestedName, const QString &filter,
+                             const QString &defaultSuffix, QWidget *parent)
+{
+    auto *dialog = new QFileDialog(parent, caption, QString(), filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(defaultSuffix);
+    dialog->selectFile(suggestedName);
+    return dialog;
+}
+
 namespace {
 
 // Messages, choosers and print dialogs stand over the window the person is
@@ -130,10 +143,15 @@ protected:
         return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
     }
 
-    QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
-                             const QString &filter) override
+    QString doChooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                             const QString &defaultSuffix) override
     {
-        return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedName, filter);
+        std::unique_ptr<QFileDialog> dialog(
+            buildSaveDialog(caption, suggestedName, filter, defaultSuffix, dialogParent()));
+        if (dialog->exec() != QDialog::Accepted)
+            return {};
+        const QStringList files = dialog->selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
     }
 
     bool doPageSetup(QPageLayout &layout) override

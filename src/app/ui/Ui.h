@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 class QPageLayout;
@@ -34,7 +35,10 @@ public:
     // Empty result: the person cancelled.
     // `folder`: where the dialog starts; empty for the dialog's own choice.
     QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter);
-    QString chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter);
+    // A name typed without a suffix gets `defaultSuffix`, and the question
+    // whether to replace an existing file is asked about that final name.
+    QString chooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                           const QString &defaultSuffix);
     // The page-setup dialog, starting from `layout`; true when confirmed,
     // with `layout` changed to the choice.
     bool pageSetup(QPageLayout &layout);
@@ -51,8 +55,8 @@ protected:
     virtual int doAsk(const Message &message) = 0;
     virtual void doBeep() = 0;
     virtual QString doChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString doChooseSaveFile(const QString &caption, const QString &suggestedName,
-                                     const QString &filter) = 0;
+    virtual QString doChooseSaveFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                                     const QString &defaultSuffix) = 0;
     // The defaults cancel and open nothing.
     virtual bool doPageSetup(QPageLayout &layout);
     virtual bool doChoosePrinter(QPrinter &printer);
@@ -67,6 +71,12 @@ private:
 // to right, the cancel button with the cancel role, the labels wide enough
 // that a sentence of explanation takes a line or two.
 QMessageBox *buildMessageBox(const Ui::Message &message, QWidget *parent);
+
+// The save dialog the Qt seam shows, built but not shown. It is Qt's own:
+// that one adds the default suffix before it asks whether to replace a file,
+// while a native one asks about the name as typed.
+QFileDialog *buildSaveDialog(const QString &caption, const QString &suggestedName, const QString &filter,
+                             const QString &defaultSuffix, QWidget *parent);
 
 // The seam in use; the Qt one unless a test installed another.
 Ui &ui();

@@ -86,11 +86,10 @@ Container_DAB::Container_DAB(ConfigState &state, QWidget *parent) : PanelPage(pa
 {
     setMinimumSize(pages::kPageWidth, pages::kPageHeight);
 
-    BasicButton = new QPushButton(QStringLiteral("Basic Settings"), this);
+    BasicButton = new PageButton(QStringLiteral("Basic Settings"), this);
     BasicButton->setObjectName(QStringLiteral("BasicButton"));
     BasicButton->setGeometry(231, 10, 104, 20);
     BasicButton->setToolTip(QStringLiteral("Return to Basic Settings Panel"));
-    BasicButton->setDefault(true);
 
     DABActiveCntLabel = makeCountLabel(this, "DABActiveCntLabel", QRect(289, 35, 271, 20),
                                        QStringLiteral("Active DAB/DAB+ Stations: 0"),

@@ -1,10 +1,12 @@
 #include "dab/ui/DabListBox.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 DabListBox::DabListBox(QWidget *parent) : QTreeWidget(parent)
 {
@@ -28,6 +30,31 @@ int DabListBox::insertionRowAt(const QPoint &pos) const
         return topLevelItemCount();
     const QRect rect = visualRect(index);
     return pos.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void DabListBox::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    // A list with rows shows the focus on its current row; an empty one
+    // (and the lists have no frame) would show nothing at all.
+    if (!hasFocus() || topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void DabListBox::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void DabListBox::focusOutEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DabListBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -116,7 +143,27 @@ QStyleOptionViewItem DabIndentDelegate::shifted(const QStyleOptionViewItem &opti
 
 void DabIndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, shifted(option, index), index);
+    const QStyleOptionViewItem moved = shifted(option, index);
+    QStyledItemDelegate::paint(painter, moved, index);
+    if (!index.data(Qt::CheckStateRole).isValid())
+        return;
+    // Styles may outline the box in a shade of the window colour, which the
+    // dark base of a dark palette swallows: an edge between the list's text
+    // and base colours shows on either.
+    QStyleOptionViewItem item(moved);
+    initStyleOption(&item, index);
+    const QWidget *view = option.widget;
+    const QStyle *style = view ? view->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, view);
+    const QColor base = item.palette.color(QPalette::Base);
+    const QColor text = item.palette.color(QPalette::Text);
+    const auto mix = [](int from, int to) { return from + (to - from) * 2 / 5; };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue())));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    painter->restore();
 }
 
 bool DabIndentDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

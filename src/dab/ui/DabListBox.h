@@ -27,6 +27,9 @@ signals:
     void rowDropped(int insertionRow);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -47,7 +50,8 @@ public:
 };
 
 // Draws a station row one step further in when its indentation level says
-// so (a secondary service component).
+// so (a secondary service component), and frames its check box in the
+// list's own colours so that the box stays in sight in any palette.
 class DabIndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

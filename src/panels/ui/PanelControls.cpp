@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -77,6 +77,24 @@ void PanelRadioGroup::moveTabStopToFirstShown()
     }
 }
 
+PageButton::PageButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setDefault(true);
+}
+
+void PageButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Dotted, in the caption's colour: it stands out from the button's face
+    // in light and dark palettes alike.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
 void setCaptionBold(QWidget *control, bool bold)
 {
     QFont font = control->font();
@@ -93,7 +111,7 @@ void appendFocusable(QWidget *control, std::vector<QWidget *> &chain)
     if (auto *group = qobject_cast<PanelRadioGroup *>(control)) {
         for (int i = 0; i < group->count(); ++i)
             chain.push_back(group->button(i));
-    } else if (control->focusPolicy() & Qt::TabFocus) {
+    } else if (control->focusPolicy() != Qt::NoFocus) {
         chain.push_back(control);
     }
 }
@@ -200,13 +218,11 @@ QFrame *PageBuilder::separator(const char *name, int left, int top, int width, i
     return line;
 }
 
-QPushButton *PageBuilder::button(const char *name, const char *caption, int left, int top, int width,
-                                 int tab, const char *tooltip)
+PageButton *PageBuilder::button(const char *name, const char *caption, int left, int top, int width,
+                                int tab, const char *tooltip)
 {
-    auto *control = place(new QPushButton(QString::fromUtf8(caption), m_page), name, left, top, width, 20,
-                          tab, nullptr, tooltip);
-    control->setDefault(true);
-    return control;
+    return place(new PageButton(QString::fromUtf8(caption), m_page), name, left, top, width, 20, tab, nullptr,
+                 tooltip);
 }
 
 void confirmRequest(QCheckBox *box, const QString &message, const QString &explanation)

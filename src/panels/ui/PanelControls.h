@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class QFrame;
 class QLineEdit;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QSlider;
 
@@ -53,6 +53,18 @@ private:
     Qt::Orientation m_orientation;
 };
 
+// A default button of a page. The style draws a default button with the
+// outline it gives a focused one, so a focused page button would look as it
+// does without focus: while it has the focus it draws a frame of its own.
+class PageButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PageButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // Group boxes of the pages hold no child widgets: their members are siblings
 // laid over them, so a bold group-box font makes only the caption bold.
 // On a PanelRadioGroup it makes the button captions bold.
@@ -60,7 +72,10 @@ void setCaptionBold(QWidget *control, bool bold);
 bool isCaptionBold(const QWidget *control);
 
 // Keyboard focus order of a page: controls sit either directly on the page
-// (box == nullptr) or, by their place, in one of its group boxes.
+// (box == nullptr) or, by their place, in one of its group boxes. A control
+// that takes the focus only by click (or from the program) keeps its place
+// in the order, so that Tab moves on from it to its neighbour; Tab never
+// stops on it.
 struct TabPlace {
     QWidget *control;
     QWidget *box;
@@ -109,9 +124,9 @@ public:
                      const char *tooltip);
     // A horizontal line.
     QFrame *separator(const char *name, int left, int top, int width, int height, int tab);
-    // A default button, 20 high, directly on the page.
-    QPushButton *button(const char *name, const char *caption, int left, int top, int width, int tab,
-                        const char *tooltip);
+    // A default page button, 20 high, directly on the page.
+    PageButton *button(const char *name, const char *caption, int left, int top, int width, int tab,
+                       const char *tooltip);
 
 private:
     QWidget *m_page;

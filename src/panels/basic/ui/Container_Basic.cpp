@@ -147,8 +147,10 @@ void Container_Basic::CreateControls(std::vector<TabPlace> &tabs)
     WPXDeviceNameText->setEnabled(false);
 
     // A zero-size field that takes the keyboard focus after every page change.
+    // Out of the Tab chain: a stop that shows nothing would look like a lost focus.
     DummyTextFocus = b.place(new QLineEdit(this), "DummyTextFocus", 10, 10, 0, 0, 25);
     DummyTextFocus->setFrame(false);
+    DummyTextFocus->setFocusPolicy(Qt::ClickFocus);
 
     InfoButton1 = b.button("InfoButton1", "Radio Info", 158, 10, 105, 26, nullptr);
 
