@@ -71,6 +71,14 @@ Outcome writeFile(const QString &path, const QByteArray &bytes)
     return syncFolderOf(path);
 }
 
+QString explainFailure(const QString &reason, const QString &advice)
+{
+    QString text = reason.trimmed();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return (text + QLatin1Char(' ') + advice).trimmed();
+}
+
 Outcome removeFile(const QString &path)
 {
     const QFileInfo info(path);

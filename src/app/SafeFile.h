@@ -24,4 +24,8 @@ Outcome writeFile(const QString &path, const QByteArray &bytes);
 // folder.
 Outcome removeFile(const QString &path);
 
+// What the person reads under a failed write: the system's reason ("No
+// space left on device.") followed by `advice`.
+QString explainFailure(const QString &reason, const QString &advice);
+
 } // namespace files

@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("USB mode file 0") << int(UsbFile0) << 0 << "Could not write ~QK_USB0.TXT!" << tooLarge;
         QTest::newRow("USB mode file 1")
             << int(UsbFile1) << -1 << "Could not write ~QK_USB1.TXT!" << "Filename refers to a directory.";
-        QTest::newRow("picture") << int(Picture) << 0 << "The picture could not be saved!" << QString();
+        QTest::newRow("picture") << int(Picture) << 0 << "The picture could not be saved!" << tooLarge;
         QTest::newRow("preferences") << int(PreferencesFile) << 0 << QString() << QString();
         QTest::newRow("preferences, short write") << int(PreferencesFile) << 16 << QString() << QString();
     }

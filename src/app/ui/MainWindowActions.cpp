@@ -207,11 +207,12 @@ bool MainWindow::FileExportItem_Action()
     const QImage picture = pagePicture();
     QByteArray png;
     QBuffer buffer(&png);
-    const bool written = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
-        && files::writeFile(path, png);
+    files::Outcome written{false, QString()};
+    if (buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"))
+        written = files::writeFile(path, png);
     if (!written) {
-        BeepAlert(QStringLiteral("The picture could not be saved!"),
-                  QStringLiteral("Choose another folder or name and try again."));
+        const QString advice = QStringLiteral("Choose another folder or name and try again.");
+        BeepAlert(QStringLiteral("The picture could not be saved!"), files::explainFailure(written.reason, advice));
         return false;
     }
     return true;

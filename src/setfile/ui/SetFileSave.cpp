@@ -19,13 +19,9 @@ QString pathIn(const QString &folder, const QString &name)
     return QDir(QDir::fromNativeSeparators(folder)).filePath(name);
 }
 
-// The system's reason ("No space left on device") leads the hint.
 void reportFailure(const QString &verb, const QString &name, const QString &reason)
 {
-    QString explanation = reason;
-    if (!explanation.isEmpty() && !explanation.endsWith(QLatin1Char('.')))
-        explanation += QLatin1Char('.');
-    BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), (explanation + u' ' + kDriveHint).trimmed());
+    BeepAlert(QStringLiteral("Could not %1 %2!").arg(verb, name), files::explainFailure(reason, kDriveHint));
 }
 
 // What to put on disk: the settings data (the header byte alone removes the
