@@ -20,6 +20,9 @@ struct ConfigState {
     int gDABnamePtr = 0;
     bool gDABnameAbort = false;
     bool gFileOpenedFlag = false;
+    // The last completed load's file failed its check: it loaded for reading
+    // but leaves no file to save beside. A refused load leaves this alone.
+    bool gFileFailedCheck = false;
     int gDABWindowSize = 0;
     bool gDropOpen = false;
     SetupBlock gSetupLocal{};

@@ -9,7 +9,8 @@
 QRectF placePrintedPicture(QSizeF page, QSizeF picture);
 
 // The printed picture's resolution at most, in dots per inch: sharp on any
-// paper, and a picture of the whole page area stays within some 80 MB.
+// paper, and a picture of the tallest page fitted to the paper stays within
+// about 100 MB.
 inline constexpr double kMaxPrintedPictureDpi = 600;
 
 // Picture pixels per window pixel for a window `pictureWidth` pixels wide

@@ -52,15 +52,6 @@ QStringList afterQuestion(const ScriptedUi &scripted)
     return texts;
 }
 
-// The texts shown besides that question, for cases about what a load shows
-// once the person has answered "Don't Save".
-QStringList withoutQuestions(const ScriptedUi &scripted)
-{
-    QStringList texts = scripted.texts();
-    texts.removeAll(kAskFirst);
-    return texts;
-}
-
 QString lastFileOpen()
 {
     return Preferences()->Contains(QStringLiteral("last_file_open"))
@@ -467,9 +458,9 @@ void TestOpenCfgFile::radioWithoutDab()
     CfgFixture f = radio();
     f.setup[1] = 0x01;   // N.A. band
     ScriptedUi scripted;
-    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(write(QStringLiteral("na.CFG"), f.build()));
-    QVERIFY(withoutQuestions(scripted).isEmpty());
+    QCOMPARE(scripted.texts(), QStringList{kAskFirst});
     QCOMPARE(window().PagePanel1()->currentIndex(), int(MainWindow::PageBasic));
     QVERIFY(!control<QPushButton>(basic(), "DABButton")->isVisibleTo(basic()));
     QCOMPARE(control<QPushButton>(basic(), "InfoButton1")->x(), 231);
@@ -497,9 +488,9 @@ void TestOpenCfgFile::everyGateClosed()
         + CfgFixture::ebuLatin("Six") + CfgFixture::ebuLatin("Seven") + CfgFixture::ebuLatin("News")
         + CfgFixture::ebuLatin("Alpha");
     ScriptedUi scripted;
-    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(write(QStringLiteral("gated.CFG"), f.build()));
-    QVERIFY(withoutQuestions(scripted).isEmpty());
+    QCOMPARE(scripted.texts(), QStringList{kAskFirst});
 
     Container_Basic *b = basic();
     QCOMPARE(control<QComboBox>(b, "LoundessSelector")->currentText(), QStringLiteral("EQ On"));
@@ -547,9 +538,9 @@ void TestOpenCfgFile::versionZeroFile()
     f.names = CfgFixture::sevenBit("Ens") + CfgFixture::sevenBit("a") + CfgFixture::sevenBit("b")
         + CfgFixture::sevenBit("c") + CfgFixture::sevenBit("d");
     ScriptedUi scripted;
-    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
+    scripted.buttonAnswers = {DontSave, DontSave, DontSave};   // one for each load
     window().OpenCFGFile(write(QStringLiteral("v0.CFG"), f.build()));
-    QVERIFY(withoutQuestions(scripted).isEmpty());
+    QCOMPARE(scripted.texts(), QStringList{kAskFirst});
     QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isChecked());
     QVERIFY(!control<QCheckBox>(basic(), "QMXResetCheckbox")->isEnabled());
     QVERIFY(!control<QCheckBox>(basic(), "BTResetCheckbox")->isEnabled());
@@ -587,7 +578,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
     cfgFile.close();
 
     ScriptedUi scripted;
-    scripted.buttonAnswers = {DontSave, DontSave, DontSave};
+    scripted.buttonAnswers = {DontSave};
     window().OpenCFGFile(path);   // no mode file
     QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), -1);
     QCOMPARE(app().gUSBMode, -1);
@@ -602,7 +593,7 @@ void TestOpenCfgFile::usbModeFromTheFolder()
     QCOMPARE(control<PanelRadioGroup>(basic(), "USBModeRadioGroup")->selectedIndex(), 0);
     QCOMPARE(app().gUSBMode, 0);
     QCOMPARE(app().gUSBModeDevice, QStringLiteral("My Radio"));
-    QVERIFY(withoutQuestions(scripted).isEmpty());
+    QCOMPARE(scripted.texts(), QStringList{kAskFirst});   // before the second load
 }
 
 QMX_TEST_MAIN(TestOpenCfgFile)

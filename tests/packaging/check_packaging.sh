@@ -10,7 +10,7 @@ build_dir=$2
 app_id=com.zantordesign.QmxConfigurator
 type=application/x-zantor-qmx-cfg
 
-for tool in desktop-file-validate update-mime-database update-desktop-database appstreamcli gio; do
+for tool in desktop-file-validate update-mime-database update-desktop-database appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
         [ -n "${CI:-}" ] && { echo "FAIL: $tool not found"; exit 1; }
         echo "$tool not found: skipped"
@@ -85,6 +85,13 @@ grep -qx "$type:x-office-document" "$direct/share/mime/generic-icons" || fail "g
 grep -qx "$type=$app_id.desktop;" "$direct/share/applications/mimeinfo.cache" || fail "desktop database"
 # What the desktop makes of files by name, seeing this prefix first and no
 # types of the user's own: other programs' lower-case .cfg text stays theirs.
+# Asked through gio, which CI installs; elsewhere this part alone is skipped.
+if ! command -v gio >/dev/null; then
+    [ -n "${CI:-}" ] && fail "gio not found"
+    echo "gio not found: file types by name not checked"
+    echo "packaging ok"
+    exit 0
+fi
 files=$work/files
 mkdir -p "$files" "$work/data-home"
 printf '[metadata]\nname = other\n' >"$files/setup.cfg"

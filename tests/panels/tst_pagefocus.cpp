@@ -8,6 +8,7 @@
 
 #include "app/ui/MainWindow.h"
 #include "panels/basic/ui/Container_Basic.h"
+#include "setup/ui/Container_Setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +89,8 @@ private slots:
         QTest::newRow("DAB") << radio << int(MainWindow::PageDAB)
                              << QStringList{"BasicButton", "DABScanListBox", "DABActiveListBox", "DABClearCheckBox"};
         QTest::newRow("Info") << radio << int(MainWindow::PageInfo) << QStringList{"BasicButton", "ManualsButton"};
+        QTest::newRow("Setup") << radio << int(MainWindow::PageSetup)
+                               << QStringList{"MotorizedTunerCheckBox", "Byte1TextField", "ExitButton"};
         // A DAB card that has found no stations yet: both lists are empty.
         QTest::newRow("DAB, no stations") << CfgFixture::complete().build() << int(MainWindow::PageDAB)
                                           << QStringList{"DABScanListBox", "DABActiveListBox"};
@@ -101,6 +104,11 @@ private slots:
             load(file);
         window().SetPagePanel(page);
         QWidget *shown = window().PagePanel1()->currentWidget();
+        // The Setup page parks the focus on a field of its own, as the chord does.
+        if (page == MainWindow::PageSetup)
+            window().Container_Setup_Panel()->parkFocus();
+        const QWidget *parked = QApplication::focusWidget();
+        QCOMPARE(parked->objectName(), QStringLiteral("DummyTextFocus"));
 
         QList<QWidget *> stops;
         QList<QImage> focused;
@@ -115,10 +123,11 @@ private slots:
             if (stops.contains(stop))
                 break;
             QVERIFY(stop);
-            QVERIFY2(stop != focusField(), "Tab stopped on the focus field");
+            QVERIFY2(stop != parked && stop != focusField(), "Tab stopped on a focus field");
             QVERIFY2(shown->isAncestorOf(stop), qPrintable(nameOf(stop)));
             QVERIFY2(stop->isVisible() && !stop->size().isEmpty(), qPrintable(nameOf(stop)));
-            if (auto *pushButton = qobject_cast<QPushButton *>(stop))
+            // The page buttons; the Setup page's Exit is an ordinary button.
+            if (auto *pushButton = qobject_cast<QPushButton *>(stop); pushButton && page != MainWindow::PageSetup)
                 QVERIFY2(pushButton->isDefault(), qPrintable(nameOf(stop)));
             stops << stop;
             focused << picture(stop);

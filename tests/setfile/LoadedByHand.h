@@ -52,6 +52,7 @@ struct LoadedByHand {
         s.gData_FI = QDir::toNativeSeparators(cfg.fileName());
         s.gFIleDirectory = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
         s.gFileOpenedFlag = true;
+        s.gFileFailedCheck = false;
         s.gUSBModeSequential = QStringLiteral("/::0");
         s.gUSBModeDevice = QString::fromLatin1(kDevice);
         s.gUSBMode = 1;

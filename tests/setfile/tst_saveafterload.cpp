@@ -293,6 +293,22 @@ private slots:
         QVERIFY(!window().isLoading());
     }
 
+    // A refused load keeps the pages of the file before but no file to save
+    // beside: Save says none is loaded, not that a check failed.
+    void saveAfterARefusedLoad()
+    {
+        load(CfgFixture::writersOwnForm());
+        ScriptedUi scripted;
+        scripted.buttonAnswers = {DontSave};
+        control<QSlider>(basic(), "TrebleSlider")->setValue(1);
+        window().OpenCFGFile(write("short.CFG", QByteArray(10, '\x01')));
+        QCOMPARE(scripted.texts().size(), 2);   // the question, then the size alert
+        QVERIFY(!app().gData_FI);
+        QVERIFY(!window().SaveSETFile(true));
+        QCOMPARE(scripted.texts().last(), QStringLiteral("No .CFG file loaded!"));
+        QCOMPARE(entries(), (QStringList{"short.CFG", "~QK_QMX.CFG"}));
+    }
+
     void usbModeRoundTrip()
     {
         load(CfgFixture::writersOwnForm());

@@ -37,7 +37,6 @@ struct Drive {
         file.write("cfg");
         file.close();
         context.cfgFile = QDir::toNativeSeparators(cfg);
-        context.fileOpened = true;
         context.folder = QDir::toNativeSeparators(dir.path() + QLatin1Char('/'));
         context.usbMode = usbMode;
         context.usbSelection = usbMode;
@@ -200,7 +199,7 @@ private slots:
         drive.context.usbSelection = 1;
         if (how <= 1) {
             drive.context.cfgFile.reset();
-            drive.context.fileOpened = how == 1;
+            drive.context.fileFailedCheck = how == 1;
         } else if (how == 2) {
             drive.context.folder.clear();
         } else {

@@ -60,6 +60,7 @@ void commit(App &state, const cfg::Loaded &loaded)
     state.gCFGVersion = header.cfgVersion;
     state.gSetupVersion = header.setupVersion;
     state.gFileOpenedFlag = true;
+    state.gFileFailedCheck = !loaded.holdsFile;
     std::copy_n(loaded.check.image.begin(), kImageBytes, state.gRawFileData.begin());
     state.gCFGwithWPXNameOffset = header.nameOffset;
     state.gWPXNameChange = true;

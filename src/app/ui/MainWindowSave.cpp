@@ -30,7 +30,7 @@ bool MainWindow::SaveSETFile(bool doSave)
 
     setfile::SaveContext context;
     context.cfgFile = state.gData_FI;
-    context.fileOpened = state.gFileOpenedFlag;
+    context.fileFailedCheck = state.gFileFailedCheck;
     context.folder = state.gFIleDirectory;
     context.usbSelection = m_basic->usbModeSelection();
     context.usbMode = state.gUSBMode;
@@ -72,9 +72,9 @@ bool MainWindow::offerToSave(const QString &question)
     switch (ui().ask(prompt)) {
     case Save:
         return SaveSETFile(true);
-    case Cancel:
-        return false;
-    default:
+    case DontSave:
         return true;
+    default:   // Cancel, or the box closed: nothing is lost
+        return false;
     }
 }

@@ -88,7 +88,7 @@ SaveDecision runSave(bool doSave, const BuildResult &build, const SaveContext &c
         return decision;
     }
     // No file to save beside: say why, rather than blame the drive.
-    if (!context.cfgFile && context.fileOpened) {
+    if (!context.cfgFile && context.fileFailedCheck) {
         BeepAlert(QStringLiteral("This .CFG file failed its check and cannot be saved to!"),
                   QStringLiteral("Place USB drive back into radio to update .CFG file, then open the new one."));
         return decision;

@@ -23,7 +23,7 @@ inline constexpr char kUsbFile1[] = "~QK_USB1.TXT";
 // What one call of the save operation sees besides the build.
 struct SaveContext {
     std::optional<QString> cfgFile;        // gData_FI
-    bool fileOpened = false;               // gFileOpenedFlag
+    bool fileFailedCheck = false;          // gFileFailedCheck
     QString folder;                        // gFIleDirectory
     int usbSelection = -1;                 // USBModeRadioGroup, -1 none
     int usbMode = 0;                       // gUSBMode
