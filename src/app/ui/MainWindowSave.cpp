@@ -58,7 +58,8 @@ bool MainWindow::ClosingDialog()
 
 bool MainWindow::offerToSave(const QString &question)
 {
-    if (!SaveSETFile(false) || !app().gFileOpenedFlag)
+    // The flag first: with no file loaded there is nothing to build.
+    if (!app().gFileOpenedFlag || !SaveSETFile(false))
         return true;
 
     enum { Save, DontSave, Cancel };
